@@ -1,0 +1,39 @@
+// The designed layout of the main window: one row per control. Pure data, so
+// the window builds its widgets from it and the test recorder takes its
+// initial control states from it.
+#pragma once
+
+#include "core/ui.h"
+
+#include <QRgb>
+#include <array>
+
+enum class ControlKind { PaintBox, Label, ListBox, Button, Edit, Panel, PictureButton, Radio, Memo };
+
+struct FontSpec {
+    const char* family = nullptr;  // nullptr: the window font (Tahoma, 11 px)
+    int pixelSize = 11;
+    bool bold = false;
+    bool italic = false;
+    QRgb color = 0;  // 0: the system's window-text colour
+};
+
+struct ControlSpec {
+    Control id;
+    const char* name;
+    ControlKind kind;
+    int parent;  // -1: the window itself, else the Control index of a panel
+    int left, top, width, height;
+    const char* text;  // UTF-8; nullptr: none or set at creation
+    FontSpec font;
+    bool visible;
+    bool enabled;
+    bool checked;
+    int tab;  // tab order within the parent, -1: none
+};
+
+const std::array<ControlSpec, ControlCount>& controlTable();
+const ControlSpec& spec(Control c);
+
+// The help text shown in Memo2, one entry per line, trailing blanks kept.
+const QStringList& helpLines();

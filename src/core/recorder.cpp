@@ -1,0 +1,25 @@
+#include "core/recorder.h"
+
+#include "core/layout.h"
+
+RecorderUi::RecorderUi() : controls(ControlCount)
+{
+    for (const ControlSpec& s : controlTable()) {
+        ControlState& c = at(s.id);
+        c.caption = s.text ? QString::fromUtf8(s.text) : QString();
+        c.enabled = s.enabled;
+        c.visible = s.visible;
+        c.checked = s.checked;
+    }
+    windowTitle = QStringLiteral("Talwedler");
+}
+
+void RecorderUi::setChecked(Control radio, bool on)
+{
+    // Fu1..Fu5 form one group: checking one unchecks the others.
+    if (on) {
+        for (Control c : {Control::Fu1, Control::Fu2, Control::Fu3, Control::Fu4, Control::Fu5})
+            at(c).checked = false;
+    }
+    at(radio).checked = on;
+}

@@ -1,0 +1,106 @@
+// The whole program state: one plain struct, owned by the Core for the
+// program's lifetime. Field names follow the design names so the code can be
+// read side by side with the design. Arrays that the design indexes from 1
+// carry one unused slot at index 0, so the algorithms keep their indices.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+class Surface;
+
+// Step widths of the zoom levels 1..24 (index 0 unused).
+inline constexpr std::array<double, 25> Schrittweiten = {
+    0.0,   50,     20,      10,      5,        2,        1,        0.5,     0.2,
+    0.1,   0.05,   0.02,    0.01,    0.005,    0.002,    0.001,    0.0005,  0.0002,
+    0.0001, 0.00005, 0.00002, 0.00001, 0.000005, 0.000002, 0.000001};
+
+struct PolarPunkt {
+    double r = 0;
+    double phi = 0;
+};
+
+struct BildPunkt {
+    int x = 0;
+    int y = 0;
+};
+
+// One solved point of a function (slope check).
+struct LoesungsEintrag {
+    long double Xo = 0;
+    int Anzahl = 0;
+    std::array<long double, 21> Werte{};  // 1..20
+};
+
+// One sample of the derivative trace.
+struct AbleitungsPunkt {
+    double Stelle = 0;
+    double Ableitung = 0;
+    bool Markiert = false;
+};
+
+inline constexpr int MaxLoesungen = 100;
+inline constexpr int MaxWerte = 20;
+inline constexpr int MaxAbleitungsIndex = 200;
+inline constexpr int FigurPunktAnzahl = 27;
+inline constexpr int FigurPolygonAnzahl = 23;
+
+struct ProgramState {
+    // Lesson
+    bool Momentanmodus = false;
+    int FunktionsNummer = 0;
+
+    // Points and step
+    double Xo = 0;
+    double X = 0;
+    double DeltaX = 0;
+    bool Gespiegelt = false;
+    int SchrittStufe = 0;
+    double Schrittweite = 0;
+
+    // World window and plot window
+    double XMin = 0, XMax = 0, YMin = 0, YMax = 0;
+    int BildBreite = 0, BildHoehe = 0;
+    int FensterLinks = 0, FensterRechts = 0, FensterOben = 0, FensterUnten = 0;
+    int RahmenLinks = 0;
+    double FaktorX = 0, FaktorY = 0;
+    int VerschiebungX = 0, VerschiebungY = 0;
+
+    // Axes and grid
+    double SkalenschrittX = 0, SkalenschrittY = 0;
+    double FeinschrittX = 0, FeinschrittY = 0;
+    int StellenX = 0, StellenY = 0;
+    int StrichLaenge = 0;
+    bool NullLinie = false;
+    double RasterX = 0, RasterY = 0;
+
+    // Drawing and skier
+    Surface* AktiveZeichenflaeche = nullptr;
+    int Stuetzstellen = 0;
+    bool TalwedlerSichtbar = false;
+    bool VerlaengerungSichtbar = false;
+    double Fahrtrichtung = 0;
+    double TalwedlerGroesse = 0;
+    std::array<PolarPunkt, FigurPunktAnzahl> FigurPolar{};
+    std::array<BildPunkt, FigurPunktAnzahl> FigurBild{};
+    std::array<BildPunkt, FigurPolygonAnzahl> FigurPolygon{};
+
+    // Values of the scene
+    double SteigungGerechnet = 0;
+    int LaengeX = 0, LaengeXo = 0;
+
+    // Solutions and scoring: [function 1..5][entry 1..100]
+    std::array<std::array<LoesungsEintrag, MaxLoesungen + 1>, 6> Loesungen{};
+    std::array<int, 6> LoesungenAnzahl{};
+    int GrenzeProXo = 0;
+    int GrenzeGuthaben = 0;
+    int Guthaben = 0;
+    bool ComputerRechnet = false;
+
+    // Derivative trace
+    std::array<AbleitungsPunkt, MaxAbleitungsIndex + 1> AbleitungsFeld{};
+    int AbleitungsAnzahl = 0;
+
+    // Keyboard: state per virtual-key code 1..255
+    std::array<std::uint8_t, 256> TastenStatus{};
+};

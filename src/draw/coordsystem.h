@@ -1,0 +1,10 @@
+// The static part of every picture: frame, axes, ticks, labels, grid, titles.
+#pragma once
+
+#include "core/state.h"
+
+#include <QRgb>
+
+void KoordinatenSystem(ProgramState& s, QRgb Farbe, bool RandLoeschen);
+void Raster(ProgramState& s);
+void Achsenbeschriftung(ProgramState& s);

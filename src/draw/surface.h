@@ -1,0 +1,69 @@
+// The drawing surface: an 833 x 706 image with a persistent drawing state
+// (pen colour and width, fill colour, font height and colour, current
+// position). Every primitive draws into the image at once.
+#pragma once
+
+#include <QImage>
+#include <QRgb>
+#include <QString>
+#include <vector>
+
+// One text the surface was asked to write; recorded only while enabled.
+struct TextRecord {
+    int x = 0, y = 0, mode = 0;
+    QString text;          // as drawn (after the 100-character cut)
+    int fontHeight = 0;
+    QRgb fontColor = 0;
+    QRgb fillColor = 0;
+};
+
+inline constexpr QRgb WindowBackground = 0xFFF0F0F0;  // button face
+inline constexpr QRgb WindowText = 0xFF000000;
+inline constexpr int WindowFontHeight = 11;
+
+class Surface {
+public:
+    explicit Surface(int width = 833, int height = 706);
+
+    int width() const;
+    int height() const;
+    // The picture as drawn so far (finishes any pending painting).
+    const QImage& image() const;
+    QRgb pixel(int x, int y) const;
+
+    // Primitives
+    void dsetlinestyle(int style, int width, double weight);
+    void dsettextstyle(int height, int direction, QRgb color);
+    void dline(int x1, int y1, int x2, int y2);
+    void Kasten(int x1, int y1, int x2, int y2, QRgb color);
+    void textxy(int x, int y, int mode, const QString& text);
+
+    // Direct surface operations
+    void setPenColor(QRgb c);
+    void setFillColor(QRgb c);
+    void moveTo(int x, int y);
+    void lineTo(int x, int y);
+    void rectangle(int x1, int y1, int x2, int y2);
+    void ellipse(int x1, int y1, int x2, int y2);
+    void polygon(const std::vector<QPoint>& points);
+    int textWidth(const QString& text) const;
+    // Window background everywhere; font back to the window font, fill colour
+    // back to the background. Pen colour and width stay.
+    void clear();
+
+    // Drawing state, readable for tests and callers that must restore it.
+    QRgb penColor() const;
+    int penWidth() const;
+    QRgb fillColor() const;
+    int fontHeight() const;
+    QRgb fontColor() const;
+    QPoint position() const;
+
+    // Text record for tests of the picture's texts.
+    void setRecording(bool on);
+    const std::vector<TextRecord>& recordedTexts() const;
+    void clearRecord();
+
+private:
+    // (private members: implementation detail of draw/surface.cpp)
+};

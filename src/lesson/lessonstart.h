@@ -1,0 +1,6 @@
+#pragma once
+
+struct Core;
+
+void ButStart1Click(Core& c);
+void ButStart2Click(Core& c);

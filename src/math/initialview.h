@@ -1,0 +1,7 @@
+// The initial view of each slope function.
+#pragma once
+
+#include "core/state.h"
+
+void NormInit(ProgramState& s);
+void BereichsInit(ProgramState& s);

@@ -1,0 +1,15 @@
+// Moving the two points, mirroring, centring, rounding, initial view.
+#pragma once
+
+#include "core/state.h"
+
+struct Core;
+
+void NachLinks(Core& c);
+void NachRechts(Core& c);
+void PunkteZusammen(Core& c);
+void PunkteAuseinander(Core& c);
+void ButSpiegelnClick(Core& c);
+void Zentriere(ProgramState& s);
+void Runde(ProgramState& s);
+void Ausgangsposition(ProgramState& s);

@@ -1,0 +1,9 @@
+// The derivative trace of lesson 2.
+#pragma once
+
+#include "core/state.h"
+
+void AbleitungsFeldSetzen(ProgramState& s);
+// Marks the trace entry of the place x as solved; an index outside 0..200
+// marks nothing.
+void markTrace(ProgramState& s, double x);

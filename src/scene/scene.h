@@ -1,0 +1,14 @@
+// The whole picture of a lesson.
+#pragma once
+
+#include "core/state.h"
+
+// Values one picture computes and its layers share.
+struct PictureValues {
+    bool PunkteGleich = false;
+    bool PunktGeloest = false;
+    int Textbreite = 0;
+    bool AbleitungZeigen = false;
+};
+
+void GeschwindigkeitEinzeichnen(ProgramState& s, bool RandLoeschen);

@@ -1,0 +1,9 @@
+// The skier figure.
+#pragma once
+
+#include "core/state.h"
+
+extern const std::array<BildPunkt, FigurPunktAnzahl> FigurPunkte;
+
+void TalwedlerInit(ProgramState& s);
+void Talwedler(ProgramState& s, double x0, double y0, double m, double groesse);

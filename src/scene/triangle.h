@@ -1,0 +1,11 @@
+// The slope triangle with its arrows, level lines, marks, labels and Deltas.
+#pragma once
+
+#include "core/state.h"
+#include "scene/scene.h"
+
+class Surface;
+
+void Delta(Surface& z, int mode, int size, double x, double y);
+void Delta1(Surface& z, int x, int y, int height, int width);
+void Steigungsdreieck(ProgramState& s, const PictureValues& pv);

@@ -1,0 +1,12 @@
+// The texts at the top of the plot window: points, slope, step, credit.
+#pragma once
+
+#include "core/state.h"
+#include "scene/scene.h"
+
+#include <QString>
+
+QString Steigungsbeschriftung(ProgramState& s, bool PunkteGleich);
+// Whether the slope check has recorded the pair (P, v) for the current function.
+bool pairRecorded(const ProgramState& s, long double P, long double v);
+void Wertanzeige(ProgramState& s, PictureValues& pv);
