@@ -1,0 +1,44 @@
+#include "scene/curve.h"
+
+#include "draw/mapping.h"
+#include "draw/surface.h"
+#include "math/functions.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+constexpr QRgb Green = 0xFF008000;
+// Rows this far from the surface are left out without lifting the pen.
+constexpr int SkipRow = 65000;
+}  // namespace
+
+void Zeichnen(ProgramState& s)
+{
+    Surface& z = *s.AktiveZeichenflaeche;
+    z.setPenColor(Green);
+    if (s.Stuetzstellen <= 0 || !(s.XMax >= s.XMin)) return;
+
+    bool penLifted = true;
+    double x = s.XMin;
+    while (x <= s.XMax) {
+        const double y = static_cast<double>(Zuweisung(s, 1, x));
+        const int px = NormX(s, x);
+        const int py = NormY(s, y);
+        if (std::isnan(y) || py >= SkipRow || py <= -SkipRow) {
+            // skipped: neither drawn nor lifting the pen
+        } else if (y < s.YMin || y > s.YMax) {
+            penLifted = true;
+        } else if (penLifted) {
+            z.moveTo(px, py);
+            penLifted = false;
+        } else {
+            z.lineTo(px, py);
+        }
+        const long double step =
+            (static_cast<long double>(s.XMax) - s.XMin) / s.Stuetzstellen;
+        const double next = static_cast<double>(x + step);
+        if (!(next > x)) break;  // the step vanished against x: no progress possible
+        x = next;
+    }
+}

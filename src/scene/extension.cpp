@@ -1,0 +1,109 @@
+#include "scene/extension.h"
+
+#include "draw/surface.h"
+#include "math/functions.h"
+#include "math/numbers.h"
+#include "scene/colors.h"
+#include "scene/pixels.h"
+
+#include <cmath>
+
+using namespace scenecolor;
+
+namespace {
+
+enum class Side { Top, Bottom, Right };
+
+struct VisibleLine {
+    bool exists = false;
+    double xa = 0, ya = 0, xe = 0, ye = 0;
+    Side side = Side::Right;
+};
+
+// Where y = m x + b crosses a horizontal window edge; no crossing for a
+// horizontal line.
+bool crossing(long double m, long double b, double edge, double& x)
+{
+    if (m == 0) return false;
+    x = static_cast<double>((edge - b) / m);
+    return std::isfinite(x);
+}
+
+// Clips the line to the world window: the left end enters through the left,
+// bottom or top edge, the right end leaves through the right, bottom or top.
+VisibleLine clip(const ProgramState& s, long double m, long double b)
+{
+    VisibleLine l;
+    if (!std::isfinite(m) || !std::isfinite(b)) return l;
+    const long double va = m * s.XMin + b;
+    bool ok = true;
+    if (va < s.YMin) {
+        ok = crossing(m, b, s.YMin, l.xa) && ok;
+        l.ya = s.YMin;
+    } else if (va > s.YMax) {
+        ok = crossing(m, b, s.YMax, l.xa) && ok;
+        l.ya = s.YMax;
+    } else {
+        l.xa = s.XMin;
+        l.ya = static_cast<double>(va);
+    }
+    const long double ve = m * s.XMax + b;
+    if (ve < s.YMin) {
+        ok = crossing(m, b, s.YMin, l.xe) && ok;
+        l.ye = s.YMin;
+        l.side = Side::Bottom;
+    } else if (ve > s.YMax) {
+        ok = crossing(m, b, s.YMax, l.xe) && ok;
+        l.ye = s.YMax;
+        l.side = Side::Top;
+    } else {
+        l.xe = s.XMax;
+        l.ye = static_cast<double>(ve);
+        l.side = Side::Right;
+    }
+    l.exists = ok && std::isfinite(l.ya) && std::isfinite(l.ye);
+    return l;
+}
+
+void writeName(const ProgramState& s, const PictureValues& pv, const VisibleLine& l, long double m,
+               long double b)
+{
+    double xt = l.xe;
+    if (gleich(s.XMax, l.xe))
+        xt = static_cast<double>(s.XMin + 0.83L * (static_cast<long double>(s.XMax) - s.XMin));
+    Surface& z = *s.AktiveZeichenflaeche;
+    z.dsettextstyle(15, 0, Yellow);
+    if (!(xt > s.Xo)) return;
+    const QString name = pv.PunkteGleich ? "Tangente" : "Sekante";
+    const int px = scenepx::nx(s, xt);
+    const int py = scenepx::ny(s, m * xt + b);
+    switch (l.side) {
+    case Side::Top: z.textxy(px, py, 7, name); break;
+    case Side::Bottom: z.textxy(px, py - 8, 7, name); break;
+    case Side::Right: z.textxy(px, py, 3, name); break;
+    }
+}
+
+}  // namespace
+
+void Verlaengerung(ProgramState& s, const PictureValues& pv)
+{
+    Surface& z = *s.AktiveZeichenflaeche;
+    z.setPenColor(Orange);
+    const double m = s.SteigungGerechnet;
+    const double b = static_cast<double>(Zuweisung(s, 1, s.Xo) - static_cast<long double>(m) * s.Xo);
+
+    const VisibleLine l = clip(s, m, b);
+    if (l.exists) {
+        z.dline(scenepx::nx(s, l.xa), scenepx::ny(s, l.ya), scenepx::nx(s, l.xe),
+                scenepx::ny(s, l.ye));
+        writeName(s, pv, l, m, b);
+    } else {
+        z.dsettextstyle(15, 0, Yellow);
+    }
+
+    z.dsettextstyle(20, 0, Yellow);
+    Funktionsbeschriftung(z, s.FunktionsNummer, 300, 120, 1);
+    z.setPenColor(Yellow);
+    z.dsettextstyle(15, 0, Yellow);
+}
