@@ -1,0 +1,207 @@
+#include "lesson/check.h"
+
+#include "core/core.h"
+#include "math/numbers.h"
+#include "navigation/trace.h"
+#include "scene/scene.h"
+
+#include <cmath>
+
+namespace {
+
+enum class Outcome { Correct, Wrong, Undecided };
+
+constexpr long double Tolerance = 1E-4L;
+constexpr long double SamePoint = 1E-7L;
+
+bool validFunction(int f) { return f >= 1 && f <= 5; }
+
+bool pointsCoincide(const ProgramState& s)
+{
+    return std::fabs(static_cast<long double>(s.X) - s.Xo) < SamePoint;
+}
+
+double readAnswer(Core& c)
+{
+    const std::optional<double> typed = readNumber(c.ui.caption(Control::EditSteigung));
+    if (typed)
+        return *typed;
+    c.ui.showMessage(QStringLiteral("Gib einen Zahlenwert ein, nutze für Dezimalzahlen ein Komma!"));
+    return 0;
+}
+
+Outcome judge(Core& c, double answer)
+{
+    const ProgramState& s = c.s;
+    const bool close = std::fabs(static_cast<long double>(answer) - s.SteigungGerechnet) < Tolerance;
+    if (pointsCoincide(s) && !s.Momentanmodus) {
+        c.ui.setCaption(Control::Erfolgsmeldung1,
+                        close ? QStringLiteral("Könnte sein !") : QStringLiteral("Unwahrscheinlich !"));
+        c.ui.setCaption(Control::Erfolgsmeldung2, QString());
+        return Outcome::Undecided;
+    }
+    if (close) {
+        c.ui.setCaption(Control::Erfolgsmeldung1, QStringLiteral("Richtig !"));
+        c.ui.setCaption(Control::Erfolgsmeldung2, QString());
+        return Outcome::Correct;
+    }
+    c.ui.setCaption(Control::Erfolgsmeldung1, QStringLiteral("Stimmt nicht!"));
+    c.ui.setCaption(Control::Erfolgsmeldung2, QStringLiteral("Versuchs nochmal ..."));
+    return Outcome::Wrong;
+}
+
+// First entry (1-based) whose Xo is not below xo; n + 1 when all are.
+int findPoint(const ProgramState& s, int f, long double xo)
+{
+    const int n = s.LoesungenAnzahl[f];
+    int i = 1;
+    while (i <= n && s.Loesungen[f][i].Xo < xo)
+        ++i;
+    return i;
+}
+
+void takeOver(Core& c, const QString& text)
+{
+    c.ui.setWindowCaption(text);
+    c.ui.showMessage(c.ui.windowCaption());
+    c.s.ComputerRechnet = true;
+    c.ui.setEnabled(Control::ButFahren, true);
+}
+
+void takeOverLesson1(Core& c)
+{
+    takeOver(c, QStringLiteral("Du hast für Xo = ") + generalNumberText(c.s.Xo)
+                    + QStringLiteral(" bisher ") + QString::number(c.s.GrenzeProXo)
+                    + QStringLiteral(" Steigungen richtig berechnet. ")
+                    + QStringLiteral("Der Computer übernimmt für dieses Xo ab sofort die "
+                                     "Berechnung der Steigung."));
+}
+
+void takeOverLesson2(Core& c)
+{
+    takeOver(c, QStringLiteral("Du hast bisher ") + QString::number(c.s.GrenzeProXo)
+                    + QStringLiteral(" Momentan-Steigungen richtig berechnet. ")
+                    + QStringLiteral("Der Computer übernimmt für diese Funktion ab sofort "
+                                     "die Berechnung der Momentan-Steigung."));
+}
+
+// Another value at a point already solved. A full entry takes no more.
+void recordAtKnownPoint(Core& c, LoesungsEintrag& e, long double v)
+{
+    ProgramState& s = c.s;
+    int j = 1;
+    while (j <= e.Anzahl && e.Werte[j] < v)
+        ++j;
+    if (j <= e.Anzahl && e.Werte[j] == v)
+        return;
+    if (e.Anzahl >= MaxWerte)
+        return;
+    for (int k = e.Anzahl; k >= j; --k)
+        e.Werte[k + 1] = e.Werte[k];
+    e.Werte[j] = v;
+    e.Anzahl += 1;
+    if (e.Anzahl == s.GrenzeProXo)
+        takeOverLesson1(c);
+    if (e.Anzahl <= s.GrenzeGuthaben)
+        s.Guthaben += 1;
+}
+
+// A new point at place i. A full list takes no more.
+void recordNewPoint(Core& c, int f, int i, long double v)
+{
+    ProgramState& s = c.s;
+    int& n = s.LoesungenAnzahl[f];
+    if (n >= MaxLoesungen)
+        return;
+    for (int k = n; k >= i; --k)
+        s.Loesungen[f][k + 1] = s.Loesungen[f][k];
+    LoesungsEintrag& e = s.Loesungen[f][i];
+    e.Xo = s.Xo;
+    e.Werte[1] = v;
+    e.Anzahl = 1;
+    n += 1;
+    if (!s.Momentanmodus) {
+        s.Guthaben += 1;
+        return;
+    }
+    if (n == s.GrenzeProXo)
+        takeOverLesson2(c);
+    if (n <= s.GrenzeGuthaben)
+        s.Guthaben += 1;
+}
+
+void record(Core& c)
+{
+    ProgramState& s = c.s;
+    const int f = s.FunktionsNummer;
+    const long double xo = s.Xo;
+    const long double v = s.Momentanmodus ? xo : static_cast<long double>(s.X) - s.Xo;
+    const int i = findPoint(s, f, xo);
+    if (i <= s.LoesungenAnzahl[f] && s.Loesungen[f][i].Xo == xo)
+        recordAtKnownPoint(c, s.Loesungen[f][i], v);
+    else
+        recordNewPoint(c, f, i, v);
+}
+
+// Each line passes through the window caption, which keeps the last one.
+void listSolutions(Core& c)
+{
+    const ProgramState& s = c.s;
+    const int f = s.FunktionsNummer;
+    c.ui.clearList(Control::ListBox1);
+    c.ui.addLine(Control::ListBox1, QStringLiteral("Bisherige Lösungen:"));
+    for (int i = 1; i <= s.LoesungenAnzahl[f]; ++i) {
+        const LoesungsEintrag& e = s.Loesungen[f][i];
+        QString line = QStringLiteral("x0=") + generalNumberText(static_cast<double>(e.Xo))
+            + QStringLiteral(" deltax=");
+        for (int j = 1; j <= e.Anzahl; ++j)
+            line += generalNumberText(static_cast<double>(e.Werte[j])) + QStringLiteral("# ");
+        c.ui.setWindowCaption(line);
+        c.ui.addLine(Control::ListBox1, c.ui.windowCaption());
+    }
+}
+
+}  // namespace
+
+void ButSteigungPruefenClick(Core& c)
+{
+    ProgramState& s = c.s;
+    if (!lessonRunning(c) || !validFunction(s.FunktionsNummer))
+        return;
+    const double answer = readAnswer(c);
+    c.ui.addLine(Control::ListBox1, QStringLiteral("m = ") + generalNumberText(answer));
+    c.ui.addLine(Control::ListBox1,
+                 QStringLiteral("m gerechnet = ") + generalNumberText(s.SteigungGerechnet));
+
+    if (judge(c, answer) == Outcome::Correct) {
+        record(c);
+        listSolutions(c);
+        if (s.Momentanmodus)
+            markTrace(s, s.Xo);
+        GeschwindigkeitEinzeichnen(s, true);
+        c.ui.surfaceChanged();
+    }
+
+    focusKeys(c);
+    c.ui.setKeyPreview(true);
+    // Keys typed into the edit box must not count as pressed at the next
+    // key event.
+    for (int k = 1; k <= 255; ++k)
+        c.keys.query(k);
+}
+
+void StatusPruefen(ProgramState& s)
+{
+    const int f = s.FunktionsNummer;
+    if (!validFunction(f)) {
+        s.ComputerRechnet = false;
+        return;
+    }
+    if (s.Momentanmodus) {
+        s.ComputerRechnet = s.LoesungenAnzahl[f] >= s.GrenzeProXo;
+        return;
+    }
+    const int i = findPoint(s, f, s.Xo);
+    s.ComputerRechnet = i <= s.LoesungenAnzahl[f] && s.Loesungen[f][i].Xo == s.Xo
+        && s.Loesungen[f][i].Anzahl >= s.GrenzeProXo;
+}

@@ -1,0 +1,156 @@
+#include "lesson/commands.h"
+
+#include "core/core.h"
+#include "lesson/check.h"
+#include "navigation/moves.h"
+#include "navigation/zoom.h"
+
+namespace {
+
+struct KeyCommand {
+    int key;
+    const char* log;
+    void (*run)(Core&);
+};
+
+void zoomInAndRedraw(Core& c)
+{
+    Vergroessern(c);
+    redraw(c);
+}
+
+void zoomOutAndRedraw(Core& c)
+{
+    Verkleinern(c);
+    redraw(c);
+}
+
+// Tested in this order; every key found set runs its command.
+const KeyCommand keyCommands[] = {
+    {vk::Right, "Talwedler nach rechts", NachRechts},
+    {vk::Left, "Talwedler nach links", NachLinks},
+    {vk::Up, "Punktabstand vergrößern", PunkteAuseinander},
+    {vk::Down, "Punktabstand verkleinern", PunkteZusammen},
+    {vk::PageUp, "Zoomen", zoomInAndRedraw},
+    {vk::PageDown, "Zurückzoomen", zoomOutAndRedraw},
+};
+
+bool isZoomKey(int key) { return key == vk::PageUp || key == vk::PageDown; }
+
+// Shows or hides one layer of the picture and names the next click's effect.
+void toggle(Core& c, bool& flag, Control button, const char* captionWhenOff, const char* captionWhenOn)
+{
+    if (!lessonRunning(c))
+        return;
+    flag = !flag;
+    c.ui.setCaption(button, QString::fromUtf8(flag ? captionWhenOn : captionWhenOff));
+    redraw(c);
+    focusKeys(c);
+}
+
+}  // namespace
+
+void OnKeydown(Core& c)
+{
+    for (int k = 1; k <= 255; ++k)
+        c.s.TastenStatus[k] = c.keys.query(k) ? 1 : 0;
+    const bool lesson = lessonRunning(c);
+    for (const KeyCommand& cmd : keyCommands) {
+        if (c.s.TastenStatus[cmd.key] == 0)
+            continue;
+        // Before a lesson there is no view to zoom: the page keys are ignored.
+        if (isZoomKey(cmd.key) && !lesson)
+            continue;
+        c.ui.clearList(Control::ListBoxTaste);
+        c.ui.addLine(Control::ListBoxTaste, QString::fromUtf8(cmd.log));
+        cmd.run(c);
+    }
+}
+
+void EditSteigungClick(Core& c)
+{
+    c.ui.setKeyPreview(false);
+}
+
+void ButRechtsClick(Core& c)
+{
+    NachRechts(c);
+    focusKeys(c);
+}
+
+void ButLinksClick(Core& c)
+{
+    NachLinks(c);
+    focusKeys(c);
+}
+
+void ButPunkteAuseinanderClick(Core& c)
+{
+    PunkteAuseinander(c);
+    focusKeys(c);
+}
+
+void ButPunkteZusammenClick(Core& c)
+{
+    PunkteZusammen(c);
+    focusKeys(c);
+}
+
+void ButZoomenClick(Core& c)
+{
+    if (!lessonRunning(c))
+        return;
+    Vergroessern(c);
+    redraw(c);
+    focusKeys(c);
+}
+
+void ButZurueckZoomenClick(Core& c)
+{
+    if (!lessonRunning(c))
+        return;
+    Verkleinern(c);
+    redraw(c);
+    focusKeys(c);
+}
+
+void ButTalwedlerClick(Core& c)
+{
+    toggle(c, c.s.TalwedlerSichtbar, Control::ButTalwedler, "Talwedler setzen", "Talwedler löschen");
+}
+
+void ButVerlaengerungClick(Core& c)
+{
+    toggle(c, c.s.VerlaengerungSichtbar, Control::ButVerlaengerung, "Verlängerung setzen",
+           "Verlängerung löschen");
+}
+
+void ButZentrierenClick(Core& c)
+{
+    if (!lessonRunning(c))
+        return;
+    Zentriere(c.s);
+    redraw(c);
+    focusKeys(c);
+}
+
+void ButRundenClick(Core& c)
+{
+    if (!lessonRunning(c))
+        return;
+    Runde(c.s);
+    StatusPruefen(c.s);
+    redraw(c);
+    focusKeys(c);
+}
+
+void ButAusgangspositionClick(Core& c)
+{
+    if (!lessonRunning(c))
+        return;
+    Ausgangsposition(c.s);
+    StatusPruefen(c.s);
+    redraw(c);
+    VergroessernMoeglich(c);
+    focusKeys(c);
+}

@@ -1,0 +1,132 @@
+#include "lesson/lessonstart.h"
+
+#include "core/core.h"
+#include "draw/coordsystem.h"
+#include "draw/mapping.h"
+#include "lesson/choice.h"
+#include "math/initialview.h"
+#include "math/numbers.h"
+#include "scene/scene.h"
+#include "scene/skier.h"
+
+namespace {
+
+constexpr QRgb Black = 0xFF000000;
+constexpr QRgb Yellow = 0xFFFFFF00;
+
+// The commands a lesson enables, in this order; ButFahren waits for the
+// first take-over.
+constexpr Control lessonControls[] = {
+    Control::LabelGiban,         Control::ButLinks,
+    Control::ButRechts,          Control::ButPunkteZusammen,
+    Control::ButPunkteAuseinander, Control::ButZoomen,
+    Control::ButZurueckzoomen,   Control::ButTalwedler,
+    Control::ButVerlaengerung,   Control::ButZentrieren,
+    Control::ButRunden,          Control::ButAusgangsposition,
+    Control::ButSpiegeln,        Control::ButFunktionWaehlen,
+    Control::ButHilfe,           Control::EditSteigung,
+    Control::ButSteigungPruefen,
+};
+
+struct Lesson {
+    bool momentan;
+    int funktion;
+    const char* giban;
+    Control radio;
+};
+
+constexpr Lesson lesson1{false, 1, "Gib die Durchschnitts-Steigung an:", Control::Fu1};
+constexpr Lesson lesson2{true, 2, "Gib die Momentan-Steigung an:", Control::Fu2};
+
+void leaveStartPhase(Core& c, const Lesson& l)
+{
+    focusKeys(c);
+    c.ui.setVisible(Control::StartPanel, false);
+    c.ui.setVisible(Control::LabelTitel, true);
+    for (Control k : lessonControls)
+        c.ui.setEnabled(k, true);
+    c.s.Momentanmodus = l.momentan;
+    c.s.FunktionsNummer = l.funktion;
+    c.ui.setCaption(Control::LabelGiban, QString::fromUtf8(l.giban));
+    c.ZeichenFlaeche1.clear();
+}
+
+void resetRecords(Core& c)
+{
+    ProgramState& s = c.s;
+    s.TalwedlerSichtbar = true;
+    s.ComputerRechnet = false;
+    s.LoesungenAnzahl.fill(0);
+    s.GrenzeProXo = 4;
+    s.GrenzeGuthaben = 6;
+    s.Guthaben = 0;
+    s.LaengeX = 0;
+    s.LaengeXo = 0;
+    s.SchrittStufe = 7;
+    s.AktiveZeichenflaeche = &c.ZeichenFlaeche1;
+    c.ui.addLine(Control::ListBox1, QString::number(s.SchrittStufe));
+}
+
+void placePlotWindow(Core& c)
+{
+    ProgramState& s = c.s;
+    s.BildBreite = c.ZeichenFlaeche1.width();
+    s.BildHoehe = c.ZeichenFlaeche1.height();
+    GrafikEckenInit(s, 0.1L, 0.95L, 0.08L, 0.86L, 0.0L);
+    c.ui.addLine(Control::ListBox1, QStringLiteral("Graf") + QString::number(s.FunktionsNummer));
+}
+
+void setInitialView(Core& c)
+{
+    ProgramState& s = c.s;
+    BereichsInit(s);
+    TalwedlerInit(s);
+    c.ui.addLine(Control::ListBox1, QStringLiteral("GeschT1 ") + generalNumberText(s.Xo));
+    s.Schrittweite = Schrittweiten[s.SchrittStufe];
+    s.X = s.Xo + s.DeltaX;
+    BereichsInit(s);
+    s.VerlaengerungSichtbar = true;
+    s.AktiveZeichenflaeche = &c.ZeichenFlaeche1;
+    c.ui.setVisible(Control::ZeichenFlaeche1, true);
+    c.ui.setVisible(Control::Zeichenflaeche2, false);
+}
+
+void drawFirstPicture(Core& c)
+{
+    ProgramState& s = c.s;
+    c.ZeichenFlaeche1.dsettextstyle(15, 0, Yellow);
+    KoordinatenSystem(s, Black, true);
+    BereichsInit(s);
+    KoordinatenSystem(s, Black, true);
+    GeschwindigkeitEinzeichnen(s, true);
+    c.ui.surfaceChanged();
+}
+
+// One lesson per run: the start panel never comes back.
+void startLesson(Core& c, const Lesson& l)
+{
+    if (lessonRunning(c))
+        return;
+    leaveStartPhase(c, l);
+    resetRecords(c);
+    placePlotWindow(c);
+    setInitialView(c);
+    drawFirstPicture(c);
+    focusKeys(c);
+    c.ui.addLine(Control::ListBoxTaste, QStringLiteral("Start"));
+    c.ui.setChecked(l.radio, true);
+    if (l.momentan)
+        FuClick(c, l.funktion);
+}
+
+}  // namespace
+
+void ButStart1Click(Core& c)
+{
+    startLesson(c, lesson1);
+}
+
+void ButStart2Click(Core& c)
+{
+    startLesson(c, lesson2);
+}

@@ -1,0 +1,134 @@
+#include "navigation/moves.h"
+
+#include "core/core.h"
+#include "lesson/check.h"
+#include "math/functions.h"
+#include "math/initialview.h"
+#include "math/numbers.h"
+#include "draw/axisscale.h"
+#include "navigation/zoom.h"
+
+#include <QLocale>
+
+namespace {
+
+// The verdict of the last check belongs to the place it was given for.
+void clearVerdict(Core& c)
+{
+    c.ui.setCaption(Control::Erfolgsmeldung1, QString());
+    c.ui.setCaption(Control::Erfolgsmeldung2, QString());
+}
+
+bool canGoLeft(const ProgramState& s) { return s.Xo > s.XMin && s.X > s.XMin; }
+bool canGoRight(const ProgramState& s) { return s.Xo < s.XMax && s.X < s.XMax; }
+
+// Drops the last shown decimal of v (ten decimals at most), towards zero.
+double dropLastDecimal(double v)
+{
+    QString text = st(1, 10, v);
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    if (point < 0)
+        return v;
+    const qsizetype after = text.size() - point - 1;
+    text.chop(after == 1 ? 2 : 1);
+    bool ok = false;
+    const double r = QLocale::c().toDouble(text, &ok);
+    return ok ? r : v;
+}
+
+}  // namespace
+
+void NachLinks(Core& c)
+{
+    ProgramState& s = c.s;
+    if (!canGoLeft(s))
+        return;
+    clearVerdict(c);
+    s.Xo -= s.Schrittweite;
+    s.X -= s.Schrittweite;
+    StatusPruefen(s);
+    redraw(c);
+}
+
+void NachRechts(Core& c)
+{
+    ProgramState& s = c.s;
+    if (!canGoRight(s))
+        return;
+    clearVerdict(c);
+    s.Xo += s.Schrittweite;
+    s.X += s.Schrittweite;
+    StatusPruefen(s);
+    redraw(c);
+}
+
+void PunkteZusammen(Core& c)
+{
+    ProgramState& s = c.s;
+    if (!canGoLeft(s))
+        return;
+    clearVerdict(c);
+    if (s.X > s.Xo) {
+        s.DeltaX -= s.Schrittweite;
+        s.X = s.Xo + s.DeltaX;
+    }
+    // Deliberately not "else": with DeltaX not a multiple of the step the
+    // first test can put X on the left, and then this one applies too.
+    if (s.X < s.Xo) {
+        s.DeltaX -= s.Schrittweite;
+        s.X = s.Xo - s.DeltaX;
+    }
+    redraw(c);
+    VergroessernMoeglich(c);
+}
+
+void PunkteAuseinander(Core& c)
+{
+    ProgramState& s = c.s;
+    if (!canGoRight(s))
+        return;
+    clearVerdict(c);
+    if (s.X > s.Xo || (s.X == s.Xo && !s.Gespiegelt)) {
+        s.DeltaX += s.Schrittweite;
+        s.X = s.Xo + s.DeltaX;
+    }
+    if (s.X < s.Xo || (s.X == s.Xo && s.Gespiegelt)) {
+        s.DeltaX += s.Schrittweite;
+        s.X = s.Xo - s.DeltaX;
+    }
+    redraw(c);
+    VergroessernMoeglich(c);
+}
+
+void ButSpiegelnClick(Core& c)
+{
+    if (!lessonRunning(c))
+        return;
+    ProgramState& s = c.s;
+    s.X = s.Xo - (s.X - s.Xo);
+    s.Gespiegelt = !s.Gespiegelt;
+    redraw(c);
+    focusKeys(c);
+}
+
+void Zentriere(ProgramState& s)
+{
+    const double w = s.XMax - s.XMin;
+    const double h = s.YMax - s.YMin;
+    s.XMin = s.Xo - w / 2;
+    s.XMax = s.Xo + w / 2;
+    s.YMin = static_cast<double>(Zuweisung(s, 1, s.Xo) - h / 2.0L);
+    s.YMax = static_cast<double>(Zuweisung(s, 1, s.Xo) + h / 2.0L);
+    AutoSkal(s);
+}
+
+void Runde(ProgramState& s)
+{
+    s.Xo = dropLastDecimal(s.Xo);
+    s.X = dropLastDecimal(s.X);
+}
+
+void Ausgangsposition(ProgramState& s)
+{
+    BereichsInit(s);
+}

@@ -1,0 +1,153 @@
+#include "navigation/zoom.h"
+
+#include "core/core.h"
+#include "draw/axisscale.h"
+#include "draw/mapping.h"
+#include "math/functions.h"
+#include "navigation/trace.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr QRgb Yellow = 0xFFFFFF00;
+constexpr int HighestLevel = static_cast<int>(Schrittweiten.size()) - 1;
+
+const QString PrecisionMessage = QStringLiteral(
+    "Die Grenze der Rechengenauigkeit ist erreicht. Ich kann nicht weiter vergrößern!");
+// The odd character after "Rü" is part of the text as the program has always
+// shown it.
+const QString DistanceMessage = QStringLiteral(
+    "Der Abstand der beiden Punkte ist zum Vergrößern noch zu groß! Rü\u0081cke mit dem "
+    "zweiten Punkt näher an den ersten heran!");
+
+// Ratio of the step width one level finer to the present one.
+double zoomInRatio(const ProgramState& s)
+{
+    return Schrittweiten[s.SchrittStufe + 1] / Schrittweiten[s.SchrittStufe];
+}
+
+bool levelCanZoomIn(const ProgramState& s)
+{
+    return s.SchrittStufe >= 1 && s.SchrittStufe < HighestLevel;
+}
+
+// Shows the new window on the old picture, in the old mapping.
+void markZoomBox(Core& c, double a, double b, double yc, double yd)
+{
+    Surface& z = c.ZeichenFlaeche1;
+    const ProgramState& s = c.s;
+    z.dsetlinestyle(0, 1, 0.5);
+    z.rectangle(NormX(s, a), NormY(s, yc), NormX(s, b), NormY(s, yd));
+    z.dsettextstyle(15, 0, Yellow);
+    z.textxy(NormX(s, a), NormY(s, yc) - 10, 1, QStringLiteral("Vergrößerter Ausschnitt"));
+    c.ui.surfaceChanged();
+}
+
+// The step-width change finished: the padding may shrink again, and the
+// trace's spacing follows the step.
+void finishLevelChange(ProgramState& s)
+{
+    AutoSkal(s);
+    s.LaengeX = 0;
+    s.LaengeXo = 0;
+    AbleitungsFeldSetzen(s);
+}
+
+bool zoomIn(Core& c)
+{
+    ProgramState& s = c.s;
+    if (!levelCanZoomIn(s) || Schrittweiten[s.SchrittStufe] < 0.00006) {
+        c.ui.showMessage(PrecisionMessage);
+        return false;
+    }
+    const double q = zoomInRatio(s);
+    if ((s.XMax - s.XMin) * q < 2 * std::fabs(s.X - s.Xo)) {
+        c.ui.showMessage(DistanceMessage);
+        return false;
+    }
+    s.TalwedlerGroesse = s.TalwedlerGroesse / q;
+    s.SchrittStufe += 1;
+    s.Schrittweite = Schrittweiten[s.SchrittStufe];
+
+    const long double w = (static_cast<long double>(s.XMax) - s.XMin) * q;
+    const long double h = (static_cast<long double>(s.YMax) - s.YMin) * q;
+    const long double fx = Zuweisung(s, 1, s.Xo);
+    const double a = static_cast<double>(s.Xo - w / 2);
+    const double b = static_cast<double>(s.Xo + w / 2);
+    const double yc = static_cast<double>(fx - h / 2);
+    const double yd = static_cast<double>(fx + h / 2);
+    markZoomBox(c, a, b, yc, yd);
+
+    s.XMin = a;
+    s.XMax = b;
+    s.YMin = yc;
+    s.YMax = yd;
+    finishLevelChange(s);
+    return true;
+}
+
+// Puts X on the coarser step grid, on its side of Xo, at least one step
+// away; coinciding points stay together.
+void snapSecondPoint(ProgramState& s)
+{
+    const long double d = static_cast<long double>(s.X) - s.Xo;
+    if (d == 0)
+        return;
+    const long double step = s.Schrittweite;
+    const long double steps = std::trunc(std::fabs(d) / step) + 1;
+    if (d > 0)
+        s.X = static_cast<double>(s.Xo + steps * step);
+    else
+        s.X = static_cast<double>(s.Xo - steps * step);
+    s.DeltaX = std::fabs(s.X - s.Xo);
+}
+
+void zoomOut(ProgramState& s)
+{
+    if (s.SchrittStufe <= 1 || s.SchrittStufe > HighestLevel)
+        return;
+    const double q = Schrittweiten[s.SchrittStufe - 1] / Schrittweiten[s.SchrittStufe];
+    const double w = (s.XMax - s.XMin) * q;
+    const double h = (s.YMax - s.YMin) * q;
+    s.TalwedlerGroesse = s.TalwedlerGroesse / q;
+    s.SchrittStufe -= 1;
+    s.Schrittweite = Schrittweiten[s.SchrittStufe];
+    snapSecondPoint(s);
+
+    const long double fx = Zuweisung(s, 1, s.Xo);
+    s.XMin = s.Xo - w / 2;
+    s.XMax = s.Xo + w / 2;
+    s.YMin = static_cast<double>(fx - h / 2.0L);
+    s.YMax = static_cast<double>(fx + h / 2.0L);
+    finishLevelChange(s);
+}
+
+}  // namespace
+
+void Vergroessern(Core& c)
+{
+    if (!lessonRunning(c))
+        return;
+    // The box of the new window is marked on a fresh picture of the old one.
+    redraw(c);
+    zoomIn(c);
+    VergroessernMoeglich(c);
+}
+
+void Verkleinern(Core& c)
+{
+    if (!lessonRunning(c))
+        return;
+    zoomOut(c.s);
+    VergroessernMoeglich(c);
+}
+
+void VergroessernMoeglich(Core& c)
+{
+    const ProgramState& s = c.s;
+    const bool possible = levelCanZoomIn(s)
+        && (s.XMax - s.XMin) * zoomInRatio(s) >= 2 * std::fabs(s.X - s.Xo);
+    c.ui.setVisible(Control::ZoomLabel1, possible);
+    c.ui.setVisible(Control::ZoomLabel2, possible);
+}
