@@ -1,0 +1,58 @@
+#include "math/functions.h"
+
+#include "draw/surface.h"
+
+#include <cmath>
+
+// The constants are extended literals: the whole evaluation is extended.
+long double Zuweisung(const ProgramState& s, int Kurve, long double x)
+{
+    const bool f = Kurve == 1;
+    if (Kurve != 1 && Kurve != 2)
+        return 0;
+    switch (s.FunktionsNummer) {
+    case 1:
+        return f ? x * x / 50 : x / 25;
+    case 2:
+        return f ? -0.2L * x * x * x + 0.585L * x * x + 0.5L : -0.6L * x * x + 1.17L * x;
+    case 3:
+        return f ? 0.6L * x * x * x * x * x - x * x * x : 3 * x * x * x * x - 3 * x * x;
+    case 4:
+        return f ? x * x * x : 3 * x * x;
+    case 5:
+        if (f)
+            return x * x - 4.3L * x - 0.1L * std::fabs(x - 2) + 1.6L;
+        // The kink at 2 takes the right-hand slope.
+        return x >= 2 ? 2 * x - 4.3L - 0.1L : 2 * x - 4.3L + 0.1L;
+    default:
+        return 0;
+    }
+}
+
+namespace {
+
+struct Label {
+    const char* exponents;
+    const char* formula;
+};
+
+// Exponents are placed over the formula by blanks, trailing blanks included.
+constexpr Label Labels[6] = {
+    {"", ""},
+    {"                   2        ", "f(x) = 0,02 x          "},
+    {"                    3             2         ", "f(x) = - 0,2 x  + 0,585 x  + 0,5"},
+    {"                 5    3", "f(x) = 0,6 x  - x  "},
+    {"            3", "f(x) = x   "},
+    {"            2                                      ", "f(x) = x  - 4,3 x - 0,1 * |x - 2| + 1.6"},
+};
+
+}  // namespace
+
+void Funktionsbeschriftung(Surface& z, int Nummer, int x, int y, int Modus)
+{
+    if (Nummer < 1 || Nummer > 5)
+        return;
+    z.textxy(x, y - 35, Modus, QStringLiteral("Verlauf der Skipiste :"));
+    z.textxy(x, y - 18, Modus, QString::fromLatin1(Labels[Nummer].exponents));
+    z.textxy(x, y, Modus, QString::fromLatin1(Labels[Nummer].formula));
+}

@@ -1,0 +1,245 @@
+#include "math/numbers.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <system_error>
+
+namespace {
+
+// More decimals than this carry nothing for an 80-bit value and would only
+// make the text huge.
+constexpr int MaxStellen = 30;
+constexpr int MaxBreite = 255;
+
+// Fixed-point text with "." whatever the C locale says (printf would follow
+// LC_NUMERIC, which Qt sets from the environment).
+std::string fixedText(int Stellen, long double x)
+{
+    if (std::isnan(x))
+        return "NAN";
+    if (std::isinf(x))
+        return x < 0 ? "-INF" : "INF";
+    char small[64];
+    auto r = std::to_chars(small, small + sizeof small, x, std::chars_format::fixed, Stellen);
+    if (r.ec == std::errc())
+        return std::string(small, r.ptr);
+    // Up to 4933 integer digits for the largest 80-bit values.
+    std::string big(5000, '\0');
+    r = std::to_chars(big.data(), big.data() + big.size(), x, std::chars_format::fixed, Stellen);
+    big.resize(r.ec == std::errc() ? static_cast<std::size_t>(r.ptr - big.data()) : 0);
+    return big;
+}
+
+// Steps 1 to 4 of the compact fixed-point form.
+std::string compactText(int Breite, int Stellen, long double x)
+{
+    Stellen = std::clamp(Stellen, 0, MaxStellen);
+    std::string text = fixedText(Stellen, x);
+    const auto width = static_cast<std::size_t>(std::clamp(Breite, 0, MaxBreite));
+    if (text.size() < width)
+        text.insert(0, width - text.size(), ' ');
+    if (text.find('.') != std::string::npos) {
+        while (!text.empty() && text.back() == '0')
+            text.pop_back();
+        if (!text.empty() && text.back() == '.')
+            text.pop_back();
+    }
+    if (text == "-0")
+        text = "0";
+    return text;
+}
+
+}  // namespace
+
+QString st(int Breite, int Stellen, long double x)
+{
+    return QString::fromLatin1(compactText(Breite, Stellen, x));
+}
+
+QString st_laenge(int& Laenge, int Breite, int Stellen, long double x)
+{
+    std::string text = compactText(Breite, Stellen, x);
+    const int len = static_cast<int>(text.size());
+    if (len > Laenge)
+        Laenge = len;
+    // The padding comes from a text of seven blanks.
+    if (len < Laenge)
+        text.append(static_cast<std::size_t>(std::min(Laenge - len, 7)), ' ');
+    return QString::fromLatin1(text);
+}
+
+bool gleich(double a, double b)
+{
+    return std::fabs(static_cast<long double>(b) - static_cast<long double>(a)) < 1E-10L;
+}
+
+long double maximum(long double a, long double b)
+{
+    return b > a ? b : a;
+}
+
+long double minimum(long double a, long double b)
+{
+    return b < a ? b : a;
+}
+
+namespace {
+
+// The value rounded to 15 significant digits: the digits without trailing
+// zeros and the decimal exponent of the first one.
+void significantDigits(double v, std::string& digits, int& exponent)
+{
+    char buf[40];
+    auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 14);
+    const std::string text(buf, r.ptr);
+    const auto e = text.find('e');
+    digits.clear();
+    for (std::size_t i = 0; i < e; ++i) {
+        if (text[i] != '.')
+            digits.push_back(text[i]);
+    }
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    exponent = std::stoi(text.substr(e + 1));
+}
+
+}  // namespace
+
+QString generalNumberText(double v, const QLocale& locale)
+{
+    if (std::isnan(v))
+        return QStringLiteral("NAN");
+    if (std::isinf(v))
+        return v < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+    if (v == 0)
+        return QStringLiteral("0");
+
+    std::string digits;
+    int e = 0;
+    significantDigits(v, digits, e);
+    const QString sep = locale.decimalPoint();
+    QString text = v < 0 ? QStringLiteral("-") : QString();
+    const int n = static_cast<int>(digits.size());
+
+    if (e < -4 || e >= 15) {
+        text += QLatin1Char(digits[0]);
+        if (n > 1)
+            text += sep + QString::fromLatin1(digits.data() + 1, n - 1);
+        return text + QLatin1Char('E') + QString::number(e);
+    }
+    if (e < 0) {
+        text += QLatin1Char('0') + sep + QString(-e - 1, QLatin1Char('0'));
+        return text + QString::fromLatin1(digits);
+    }
+    const int whole = e + 1;
+    if (n <= whole)
+        return text + QString::fromLatin1(digits) + QString(whole - n, QLatin1Char('0'));
+    return text + QString::fromLatin1(digits.data(), whole) + sep
+           + QString::fromLatin1(digits.data() + whole, n - whole);
+}
+
+namespace {
+
+// Decimal exponent of the leading digit of a mantissa written as digits with
+// an optional point; used to tell an overflow from an underflow.
+long long leadingExponent(const std::string& mantissa)
+{
+    const auto point = mantissa.find('.');
+    const std::size_t intEnd = point == std::string::npos ? mantissa.size() : point;
+    for (std::size_t i = 0; i < mantissa.size(); ++i) {
+        if (mantissa[i] >= '1' && mantissa[i] <= '9') {
+            return i < intEnd ? static_cast<long long>(intEnd - i - 1)
+                              : -static_cast<long long>(i - intEnd);
+        }
+    }
+    return 0;
+}
+
+bool isDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+}  // namespace
+
+// Accepted: blanks around the number, a sign, digits with at most one locale
+// decimal separator (digits on at least one side of it) and an optional
+// exponent ("1E-5", "2,5e3"), the form the program itself writes. Group
+// separators, the other locale's separator, "nan", "inf" and values beyond
+// the double range are refused; values too small for a double read as 0.
+std::optional<double> readNumber(const QString& text, const QLocale& locale)
+{
+    const QString t = text.trimmed();
+    const QString sep = locale.decimalPoint();
+    const QString minus = locale.negativeSign();
+    const QString plus = locale.positiveSign();
+    qsizetype i = 0;
+    const qsizetype n = t.size();
+    bool negative = false;
+    if (t.startsWith(QLatin1Char('-')) || (!minus.isEmpty() && t.startsWith(minus))) {
+        negative = true;
+        i = t.startsWith(QLatin1Char('-')) ? 1 : minus.size();
+    } else if (t.startsWith(QLatin1Char('+')) || (!plus.isEmpty() && t.startsWith(plus))) {
+        i = t.startsWith(QLatin1Char('+')) ? 1 : plus.size();
+    }
+
+    std::string mantissa;
+    bool seenPoint = false;
+    int digitCount = 0;
+    while (i < n) {
+        if (isDigit(t[i])) {
+            mantissa.push_back(static_cast<char>(t[i].unicode()));
+            ++digitCount;
+            ++i;
+        } else if (!seenPoint && !sep.isEmpty() && QStringView(t).mid(i).startsWith(sep)) {
+            mantissa.push_back('.');
+            seenPoint = true;
+            i += sep.size();
+        } else {
+            break;
+        }
+    }
+    if (digitCount == 0)
+        return std::nullopt;
+
+    std::string exponentPart;
+    if (i < n && (t[i] == QLatin1Char('e') || t[i] == QLatin1Char('E'))) {
+        ++i;
+        if (i < n && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')))
+            exponentPart.push_back(static_cast<char>(t[i++].unicode()));
+        const qsizetype start = i;
+        while (i < n && isDigit(t[i]))
+            exponentPart.push_back(static_cast<char>(t[i++].unicode()));
+        if (i == start)
+            return std::nullopt;
+    }
+    if (i != n)
+        return std::nullopt;
+
+    const std::string number = exponentPart.empty() ? mantissa : mantissa + 'e' + exponentPart;
+    double value = 0;
+    const auto r = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (r.ptr != number.data() + number.size())
+        return std::nullopt;
+    if (r.ec == std::errc::result_out_of_range) {
+        // Too large is not a number we can hold; too small is zero.
+        long long exp10 = leadingExponent(mantissa);
+        if (!exponentPart.empty()) {
+            const bool expNegative = exponentPart[0] == '-';
+            long long e = 0;
+            for (char c : exponentPart) {
+                if (c >= '0' && c <= '9')
+                    e = std::min(e * 10 + (c - '0'), 100000000LL);
+            }
+            exp10 += expNegative ? -e : e;
+        }
+        if (exp10 > 0)
+            return std::nullopt;
+        value = 0;
+    } else if (r.ec != std::errc() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return negative ? -value : value;
+}
