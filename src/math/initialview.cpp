@@ -1,0 +1,67 @@
+#include "math/initialview.h"
+
+#include "draw/axisscale.h"
+#include "navigation/trace.h"
+
+namespace {
+
+struct InitialView {
+    double Xo;
+    double DeltaX;
+    int SchrittStufe;
+    double XMin, XMax, YMin;
+    bool NullLinie;
+    double Fahrtrichtung;
+    double Raster;
+};
+
+// Indexed by function number; YMax follows from the plot window.
+constexpr InitialView Views[6] = {
+    {0, 0, 0, 0, 0, 0, false, 0, 0},
+    {10, 10, 7, -3, 24, -4, false, +1, 5},
+    {-0.6, 0, 10, -1.5, 3, -1, true, -1, 1},
+    {-0.7, 0, 11, -1.5, 1.5, -1, true, -1, 1},
+    {0.5, 0, 10, -1.2, 1.2, -0.8, false, +1, 1},
+    {1.2, 0, 10, 0, 3.5, -3.5, false, -1, 1},
+};
+
+}  // namespace
+
+void NormInit(ProgramState& s)
+{
+    s.StrichLaenge = 3;
+}
+
+void BereichsInit(ProgramState& s)
+{
+    NormInit(s);
+    const int f = s.FunktionsNummer >= 1 && s.FunktionsNummer <= 5 ? s.FunktionsNummer : 1;
+    const InitialView& v = Views[f];
+    s.Xo = v.Xo;
+    s.DeltaX = v.DeltaX;
+    s.SchrittStufe = v.SchrittStufe;
+    s.XMin = v.XMin;
+    s.XMax = v.XMax;
+    s.YMin = v.YMin;
+    s.NullLinie = v.NullLinie;
+    s.Fahrtrichtung = v.Fahrtrichtung;
+    s.RasterX = v.Raster;
+    s.RasterY = v.Raster;
+    s.Schrittweite = Schrittweiten[static_cast<std::size_t>(s.SchrittStufe)];
+    s.X = s.Xo + s.DeltaX;
+
+    // Same pixel length of one unit on both axes.
+    const double breite = s.XMax - s.XMin;
+    const int pixelBreite = s.FensterRechts - s.FensterLinks;
+    const int pixelHoehe = s.FensterUnten - s.FensterOben;
+    const double hoehe = pixelBreite != 0
+                             ? static_cast<double>(static_cast<long double>(breite) * pixelHoehe / pixelBreite)
+                             : breite;
+    s.YMax = s.YMin + hoehe;
+
+    s.Stuetzstellen = 600;
+    s.Gespiegelt = false;
+    AutoSkal(s);
+    s.TalwedlerGroesse = 0.65;
+    AbleitungsFeldSetzen(s);
+}
