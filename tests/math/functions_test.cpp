@@ -1,5 +1,7 @@
 #include "math/functions.h"
 
+#include "draw/surface.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -102,6 +104,71 @@ TEST(Zuweisung, OutOfRangeIdsGiveZero)
     EXPECT_EQ(at(1, 0, 3), 0);
     EXPECT_EQ(at(1, 3, 3), 0);
     EXPECT_EQ(at(-1, -1, 3), 0);
+}
+
+struct LabelCase {
+    int nummer;
+    const char* exponents;
+    const char* formula;
+};
+
+TEST(Funktionsbeschriftung, ThreeLinesPerFunction)
+{
+    const LabelCase cases[] = {
+        {1, "                   2        ", "f(x) = 0,02 x          "},
+        {2, "                    3             2         ", "f(x) = - 0,2 x  + 0,585 x  + 0,5"},
+        {3, "                 5    3", "f(x) = 0,6 x  - x  "},
+        {4, "            3", "f(x) = x   "},
+        {5, "            2                                      ",
+         "f(x) = x  - 4,3 x - 0,1 * |x - 2| + 1.6"},
+    };
+    for (const LabelCase& c : cases) {
+        Surface z;
+        z.setRecording(true);
+        Funktionsbeschriftung(z, c.nummer, 300, 120, 1);
+        const std::vector<TextRecord>& texts = z.recordedTexts();
+        ASSERT_EQ(texts.size(), 3u) << "function " << c.nummer;
+        const int rows[] = {85, 102, 120};
+        const QString lines[] = {"Verlauf der Skipiste :", QString::fromLatin1(c.exponents),
+                                 QString::fromLatin1(c.formula)};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(texts[i].text, lines[i]) << "function " << c.nummer << ", line " << i;
+            EXPECT_EQ(texts[i].x, 300);
+            EXPECT_EQ(texts[i].y, rows[i]);
+            EXPECT_EQ(texts[i].mode, 1);
+        }
+    }
+}
+
+TEST(Funktionsbeschriftung, UsesTheGivenPlaceModeAndFont)
+{
+    Surface z;
+    z.dsettextstyle(15, 0, 0xFFFFFF00);
+    z.setRecording(true);
+    Funktionsbeschriftung(z, 4, 17, 60, 7);
+    const std::vector<TextRecord>& texts = z.recordedTexts();
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0].y, 25);
+    EXPECT_EQ(texts[1].y, 42);
+    EXPECT_EQ(texts[2].y, 60);
+    for (const TextRecord& t : texts) {
+        EXPECT_EQ(t.x, 17);
+        EXPECT_EQ(t.mode, 7);
+        EXPECT_EQ(t.fontHeight, 15);
+        EXPECT_EQ(t.fontColor, 0xFFFFFF00u);
+    }
+}
+
+TEST(Funktionsbeschriftung, OtherNumbersWriteNothing)
+{
+    for (int nummer : {0, 6, -1, 1000}) {
+        Surface z;
+        z.setRecording(true);
+        const QImage before = z.image();
+        Funktionsbeschriftung(z, nummer, 300, 120, 1);
+        EXPECT_TRUE(z.recordedTexts().empty()) << nummer;
+        EXPECT_EQ(z.image(), before) << nummer;
+    }
 }
 
 }  // namespace
