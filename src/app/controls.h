@@ -1,0 +1,60 @@
+// The widget kinds of the main window that Qt has no ready match for, and
+// the one helper that makes any control from its layout row.
+#pragma once
+
+#include "core/layout.h"
+
+#include <QAbstractButton>
+#include <QFrame>
+#include <QImage>
+#include <QWidget>
+
+class Surface;
+
+// Shows the drawing surface; it never takes the focus and keeps its picture
+// when covered or minimised, because it only copies the surface image.
+class PaintBox : public QWidget {
+public:
+    PaintBox(const Surface* surface, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const Surface* surface_ = nullptr;  // nullptr: a box that is never drawn on
+};
+
+// A button that only shows a picture, centred and clipped; no focus.
+class PictureButton : public QAbstractButton {
+public:
+    explicit PictureButton(QWidget* parent);
+    void setPicture(const QImage& picture);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage picture_;
+};
+
+// A raised panel with its caption centred (hidden behind its children when
+// they cover it).
+class Panel : public QFrame {
+public:
+    explicit Panel(QWidget* parent);
+    void setCaption(const QString& text);
+    QString caption() const { return caption_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString caption_;
+};
+
+// Makes the widget for one layout row with its place, text, font, colour
+// and initial state. The surface is used by the first paint box only.
+QWidget* createControl(const ControlSpec& spec, QWidget* parent, const Surface* surface);
+
+// The font of a layout row, with the display faces mapped to loaded fonts.
+QFont fontFor(const FontSpec& font);

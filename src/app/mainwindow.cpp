@@ -1,0 +1,205 @@
+#include "app/mainwindow.h"
+
+#include "app/controls.h"
+#include "app/keyfilter.h"
+#include "core/layout.h"
+#include "draw/fonts.h"
+#include "lesson/check.h"
+#include "lesson/choice.h"
+#include "lesson/commands.h"
+#include "lesson/lessonstart.h"
+#include "navigation/moves.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+struct Wiring {
+    Control control;
+    void (*handler)(Core&);
+};
+
+// Buttons and their click handlers; the radio buttons are wired apart.
+constexpr Wiring buttonHandlers[] = {
+    {Control::ButPunkteZusammen, ButPunkteZusammenClick},
+    {Control::ButPunkteAuseinander, ButPunkteAuseinanderClick},
+    {Control::ButRechts, ButRechtsClick},
+    {Control::ButLinks, ButLinksClick},
+    {Control::ButZoomen, ButZoomenClick},
+    {Control::ButZurueckzoomen, ButZurueckZoomenClick},
+    {Control::ButTalwedler, ButTalwedlerClick},
+    {Control::ButVerlaengerung, ButVerlaengerungClick},
+    {Control::ButAusgangsposition, ButAusgangspositionClick},
+    {Control::ButZentrieren, ButZentrierenClick},
+    {Control::ButRunden, ButRundenClick},
+    {Control::ButSpiegeln, ButSpiegelnClick},
+    {Control::ButSteigungPruefen, ButSteigungPruefenClick},
+    {Control::ButFunktionWaehlen, ButFunktionAuswaehlenClick},
+    {Control::ButFahren, ButFahrenClick},
+    {Control::ButStart1, ButStart1Click},
+    {Control::ButStart2, ButStart2Click},
+    {Control::ButOK, ButFuClick},
+    {Control::ButHilfe, ButHilfeClick},
+    {Control::ButHilfeZurueck, ButHilfeZurueckClick},
+};
+
+constexpr Control functionRadios[] = {Control::Fu1, Control::Fu2, Control::Fu3, Control::Fu4, Control::Fu5};
+
+bool takesFocus(const QWidget* w)
+{
+    return (w->focusPolicy() & Qt::TabFocus) != 0;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Talwedler"));
+    QFont font(windowFontFamily());
+    font.setPixelSize(WindowFontHeight);
+    setFont(font);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor::fromRgba(WindowBackground));
+    pal.setColor(QPalette::Button, QColor::fromRgba(WindowBackground));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    resize(DesignWidth, DesignHeight);
+
+    buildControls();
+    stackControls();
+    chainTabOrder();
+    ui_.attach(this, controls_);
+    OnCreate(ui_);
+    wireHandlers();
+
+    keys_ = std::make_unique<KeyFilter>(
+        core_.keys, this, [this] { return ui_.keyPreview(); }, [this] { run(OnKeydown); });
+    qApp->installEventFilter(keys_.get());
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildControls()
+{
+    for (const ControlSpec& s : controlTable()) {
+        QWidget* parent = s.parent < 0 ? this : controls_[s.parent];
+        QWidget* w = createControl(s, parent, &core_.ZeichenFlaeche1);
+        w->setAccessibleName(s.kind == ControlKind::Memo ? helpLines().join(QLatin1Char('\n'))
+                                                          : QString::fromUtf8(s.text ? s.text : ""));
+        controls_[static_cast<int>(s.id)] = w;
+    }
+    auto* edit = qobject_cast<QLineEdit*>(control(Control::EditSteigung));
+    connect(edit, &QLineEdit::textChanged, edit, &QWidget::setAccessibleName);
+    auto* memo = qobject_cast<QPlainTextEdit*>(control(Control::Memo2));
+    connect(memo, &QPlainTextEdit::textChanged, memo,
+            [memo] { memo->setAccessibleName(memo->toPlainText()); });
+}
+
+// Paint boxes and labels lie below every other control of their parent;
+// the panels stack StartPanel, PanelGroupFu, HilfePanel from the bottom.
+void MainWindow::stackControls()
+{
+    const auto& table = controlTable();
+    for (auto it = table.rbegin(); it != table.rend(); ++it) {
+        if (it->kind == ControlKind::PaintBox || it->kind == ControlKind::Label)
+            controls_[static_cast<int>(it->id)]->lower();
+    }
+    for (Control p : {Control::StartPanel, Control::PanelGroupFu, Control::HilfePanel})
+        control(p)->raise();
+}
+
+// Tab order within each parent; a panel's controls follow the panel's place.
+void MainWindow::chainTabOrder()
+{
+    std::vector<const ControlSpec*> chain;
+    auto addChildren = [&](int parent, auto& self) -> void {
+        std::vector<const ControlSpec*> rows;
+        for (const ControlSpec& s : controlTable()) {
+            if (s.parent == parent && s.tab >= 0)
+                rows.push_back(&s);
+        }
+        std::sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->tab < b->tab; });
+        for (const ControlSpec* s : rows) {
+            chain.push_back(s);
+            if (s->kind == ControlKind::Panel)
+                self(static_cast<int>(s->id), self);
+        }
+    };
+    addChildren(-1, addChildren);
+
+    QWidget* previous = nullptr;
+    for (const ControlSpec* s : chain) {
+        QWidget* w = control(s->id);
+        if (!takesFocus(w))
+            continue;
+        if (previous)
+            setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
+void MainWindow::run(void (*handler)(Core&))
+{
+    handler(core_);
+    control(Control::ZeichenFlaeche1)->update();
+}
+
+void MainWindow::onClick(Control c, void (*handler)(Core&))
+{
+    auto* button = qobject_cast<QAbstractButton*>(control(c));
+    connect(button, &QAbstractButton::clicked, this, [this, handler] { run(handler); });
+}
+
+void MainWindow::wireHandlers()
+{
+    for (const Wiring& w : buttonHandlers)
+        onClick(w.control, w.handler);
+    for (int n = 1; n <= 5; ++n) {
+        auto* radio = qobject_cast<QAbstractButton*>(control(functionRadios[n - 1]));
+        connect(radio, &QAbstractButton::clicked, this, [this, n] {
+            FuClick(core_, n);
+            control(Control::ZeichenFlaeche1)->update();
+        });
+    }
+    control(Control::EditSteigung)->installEventFilter(this);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == control(Control::EditSteigung) && event->type() == QEvent::MouseButtonPress
+        && control(Control::EditSteigung)->isEnabled())
+        run(EditSteigungClick);
+    return QWidget::eventFilter(watched, event);
+}
+
+bool MainWindow::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+        if (!activatedOnce_)
+            ui_.focus(Control::ListBoxTaste);
+        break;
+    case QEvent::WindowActivate:
+        // First shown, or back from another window of ours (a message).
+        if (!activatedOnce_ || returnFromOwnWindow_)
+            ui_.focus(Control::ListBoxTaste);
+        activatedOnce_ = true;
+        returnFromOwnWindow_ = false;
+        break;
+    case QEvent::WindowDeactivate: {
+        QWidget* now = QApplication::activeWindow();
+        returnFromOwnWindow_ = (now && now != this) || QApplication::activeModalWidget();
+        break;
+    }
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}

@@ -1,0 +1,46 @@
+// The main window Form1: its controls come from the layout table, its
+// events go to the core's handlers, and it serves the core's UI port.
+#pragma once
+
+#include "app/qtui.h"
+#include "core/core.h"
+
+#include <QWidget>
+#include <array>
+#include <memory>
+
+class KeyFilter;
+
+class MainWindow : public QWidget {
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    Core& core() { return core_; }
+    QtUi& ui() { return ui_; }
+    QWidget* control(Control c) const { return controls_[static_cast<int>(c)]; }
+
+    // Designed client size.
+    static constexpr int DesignWidth = 1184;
+    static constexpr int DesignHeight = 774;
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void stackControls();
+    void chainTabOrder();
+    void wireHandlers();
+    void onClick(Control c, void (*handler)(Core&));
+    // Runs a core handler and shows the picture it left.
+    void run(void (*handler)(Core&));
+
+    QtUi ui_;
+    Core core_{ui_};
+    std::array<QWidget*, ControlCount> controls_{};
+    std::unique_ptr<KeyFilter> keys_;
+    bool activatedOnce_ = false;
+    bool returnFromOwnWindow_ = false;
+};

@@ -1,0 +1,45 @@
+// The core's UI port, served by the widgets of the main window.
+#pragma once
+
+#include "core/ui.h"
+
+#include <array>
+
+class QWidget;
+
+class QtUi : public UiPort {
+public:
+    // The window and its controls in creation order; the paint box is
+    // ZeichenFlaeche1.
+    void attach(QWidget* window, const std::array<QWidget*, ControlCount>& controls);
+
+    void setCaption(Control c, const QString& text) override;
+    QString caption(Control c) const override;
+    void clearList(Control list) override;
+    void addLine(Control list, const QString& line) override;
+    QStringList lines(Control list) const override;
+    void showMessage(const QString& text) override;
+    void setEnabled(Control c, bool on) override;
+    void setVisible(Control c, bool on) override;
+    void setChecked(Control radio, bool on) override;
+    void focus(Control c) override;
+    void setKeyPreview(bool on) override { keyPreview_ = on; }
+    void setWindowCaption(const QString& text) override;
+    QString windowCaption() const override;
+    void surfaceChanged() override;
+    void rideFrame() override;
+
+    bool keyPreview() const { return keyPreview_; }
+    QWidget* widget(Control c) const { return controls_[static_cast<int>(c)]; }
+    // Pause of one ride frame in milliseconds; tests may shorten it.
+    void setRidePause(int ms) { ridePauseMs_ = ms; }
+    // Replaces the modal message box, so tests are never blocked by one.
+    void setMessageHook(void (*hook)(const QString&)) { messageHook_ = hook; }
+
+private:
+    QWidget* window_ = nullptr;
+    std::array<QWidget*, ControlCount> controls_{};
+    bool keyPreview_ = true;
+    int ridePauseMs_ = 20;
+    void (*messageHook_)(const QString&) = nullptr;
+};

@@ -1,0 +1,10 @@
+// The picture on the start panel: a skier on a snowy slope under a blue
+// sky, drawn by the program itself.
+#pragma once
+
+#include <QImage>
+
+inline constexpr int StartPictureWidth = 640;
+inline constexpr int StartPictureHeight = 360;
+
+QImage makeStartPicture();

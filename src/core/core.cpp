@@ -1,0 +1,45 @@
+#include "core/core.h"
+
+#include "scene/scene.h"
+
+namespace {
+
+// The DOS characters 27, 26 and 24 of the captions are arrows; we show the
+// Unicode arrows so every font draws them.
+const QChar ArrowLeft(0x2190);
+const QChar ArrowRight(0x2192);
+const QChar ArrowUp(0x2191);
+
+}  // namespace
+
+void OnCreate(UiPort& ui)
+{
+    ui.setCaption(Control::Erfolgsmeldung1, QString());
+    ui.setCaption(Control::Erfolgsmeldung2, QString());
+    ui.setCaption(Control::Fu5, QStringLiteral("   f(x) = x  - 4.3 x - 0.1 * |x - 2| + 1.6"));
+    ui.setCaption(Control::ButLinks, QStringLiteral("Links , ( ") + ArrowLeft + QStringLiteral(" )"));
+    ui.setCaption(Control::ButRechts, QStringLiteral("Rechts , ( ") + ArrowRight + QStringLiteral(" )"));
+    ui.setCaption(Control::ButPunkteAuseinander,
+                  QStringLiteral("Punkte Auseinander, ( ") + ArrowUp + QStringLiteral(" )"));
+    ui.setCaption(Control::ButZurueckzoomen,
+                  QStringLiteral("Zurückzoomen, ( Bild ") + ArrowUp + QStringLiteral(" )"));
+}
+
+void redraw(Core& c)
+{
+    c.ZeichenFlaeche1.clear();
+    // Before a lesson there is no view to draw; the scene needs its surface.
+    if (lessonRunning(c))
+        GeschwindigkeitEinzeichnen(c.s, true);
+    c.ui.surfaceChanged();
+}
+
+void focusKeys(Core& c)
+{
+    c.ui.focus(Control::ListBoxTaste);
+}
+
+bool lessonRunning(const Core& c)
+{
+    return c.s.AktiveZeichenflaeche != nullptr;
+}
