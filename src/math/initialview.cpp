@@ -35,6 +35,7 @@ void NormInit(ProgramState& s)
 void BereichsInit(ProgramState& s)
 {
     NormInit(s);
+    // Only 1..5 occur; anything else still gets a usable window.
     const int f = s.FunktionsNummer >= 1 && s.FunktionsNummer <= 5 ? s.FunktionsNummer : 1;
     const InitialView& v = Views[f];
     s.Xo = v.Xo;

@@ -16,6 +16,8 @@ long double minimum(long double a, long double b);
 // locale's decimal separator, scientific form (1E-5, 1,5E20) only for
 // magnitudes below 0.0001 or with more than 15 integer digits.
 QString generalNumberText(double v, const QLocale& locale = QLocale());
-// A typed number: optional sign, digits, the locale's decimal separator.
-// Empty result when the text is not such a number or not finite.
+// A typed number: optional sign, digits, the locale's decimal separator, an
+// optional exponent ("1E-5"), blanks around it. Group separators, "nan",
+// "inf" and values beyond the double range give an empty result; values too
+// small for a double read as 0.
 std::optional<double> readNumber(const QString& text, const QLocale& locale = QLocale());

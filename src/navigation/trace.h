@@ -3,6 +3,8 @@
 
 #include "core/state.h"
 
+// Fills at most 201 entries; AbleitungsAnzahl -1 when the window holds none
+// (inverted window, no usable step).
 void AbleitungsFeldSetzen(ProgramState& s);
 // Marks the trace entry of the place x as solved; an index outside 0..200
 // marks nothing.
