@@ -3,10 +3,20 @@
 // position). Every primitive draws into the image at once.
 #pragma once
 
+#include <QFont>
+#include <QFontMetrics>
+#include <QGlyphRun>
+#include <QHash>
+#include <QList>
 #include <QImage>
 #include <QRgb>
 #include <QString>
+#include <cstdint>
+#include <memory>
 #include <vector>
+
+class QPainter;
+struct PixelBuffer;
 
 // One text the surface was asked to write; recorded only while enabled.
 struct TextRecord {
@@ -24,6 +34,9 @@ inline constexpr int WindowFontHeight = 11;
 class Surface {
 public:
     explicit Surface(int width = 833, int height = 706);
+    ~Surface();
+    Surface(const Surface& other);
+    Surface& operator=(const Surface& other);
 
     int width() const;
     int height() const;
@@ -65,5 +78,36 @@ public:
     void clearRecord();
 
 private:
-    // (private members: implementation detail of draw/surface.cpp)
+    // A text laid out once in the current font: drawing it again skips shaping.
+    struct ShapedText {
+        int width = 0;
+        QList<QGlyphRun> runs;
+    };
+    const ShapedText& shaped(const QString& text) const;
+
+    QPainter& painter();
+    void finishPainting() const;
+    void setFont(int height);
+    PixelBuffer buffer();
+    void segment(int x1, int y1, int x2, int y2);
+    void fillBox(long long left, long long top, long long right, long long bottom, QRgb c);
+    void box(int x1, int y1, int x2, int y2);
+
+    QImage img_;
+    // Opened on the first painter-drawn primitive, closed when the image is read.
+    mutable std::unique_ptr<QPainter> painter_;
+    QRgb pen_ = 0xFF000000;
+    int penWidth_ = 1;
+    QRgb fill_ = WindowBackground;
+    int fontHeight_ = WindowFontHeight;
+    QRgb fontColor_ = WindowText;
+    QFont font_;
+    QFontMetrics metrics_{font_};
+    mutable QHash<QString, ShapedText> shapedTexts_;
+    // Cached pixel access; renewed after the image may have been shared or reallocated.
+    mutable bool bufferStale_ = true;
+    std::uint32_t* bits_ = nullptr;
+    QPoint pos_;
+    bool recording_ = false;
+    std::vector<TextRecord> record_;
 };

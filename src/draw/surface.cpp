@@ -1,0 +1,274 @@
+#include "draw/surface.h"
+
+#include "draw/fonts.h"
+#include "draw/raster.h"
+
+#include <QPainter>
+#include <QTextLayout>
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+constexpr QRgb opaque(QRgb c) { return c | 0xFF000000u; }
+
+// Saturating conversion for positions computed in 64 bits.
+int toInt(long long v) { return int(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
+
+// Box rule: columns min..max-1 and rows likewise, as half-open bounds.
+struct Box {
+    long long left, top, right, bottom;
+};
+
+Box ordered(int x1, int y1, int x2, int y2)
+{
+    return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+}
+
+} // namespace
+
+Surface::Surface(int width, int height) : img_(width, height, QImage::Format_RGB32)
+{
+    img_.fill(WindowBackground);
+    setFont(WindowFontHeight);
+}
+
+Surface::~Surface() { finishPainting(); }
+
+Surface::Surface(const Surface& other) { *this = other; }
+
+Surface& Surface::operator=(const Surface& other)
+{
+    if (this == &other)
+        return *this;
+    finishPainting();
+    img_ = other.image();
+    pen_ = other.pen_;
+    penWidth_ = other.penWidth_;
+    fill_ = other.fill_;
+    fontColor_ = other.fontColor_;
+    font_ = other.font_;
+    metrics_ = other.metrics_;
+    shapedTexts_.clear();
+    bufferStale_ = true;
+    fontHeight_ = other.fontHeight_;
+    pos_ = other.pos_;
+    recording_ = other.recording_;
+    record_ = other.record_;
+    return *this;
+}
+
+int Surface::width() const { return img_.width(); }
+int Surface::height() const { return img_.height(); }
+
+const QImage& Surface::image() const
+{
+    finishPainting();
+    bufferStale_ = true;  // the caller may keep a copy that shares the pixels
+    return img_;
+}
+
+QRgb Surface::pixel(int x, int y) const
+{
+    finishPainting();
+    return img_.pixel(x, y);
+}
+
+QPainter& Surface::painter()
+{
+    if (!painter_) {
+        buffer();  // detach from any copy handed out before
+        painter_ = std::make_unique<QPainter>(&img_);
+        painter_->setRenderHint(QPainter::Antialiasing, false);
+    }
+    return *painter_;
+}
+
+void Surface::finishPainting() const
+{
+    if (painter_) {
+        painter_->end();
+        painter_.reset();
+    }
+}
+
+void Surface::setFont(int height)
+{
+    fontHeight_ = height;
+    font_ = QFont(windowFontFamily());
+    font_.setPixelSize(std::max(1, height));
+    metrics_ = QFontMetrics(font_);
+    shapedTexts_.clear();
+}
+
+void Surface::dsetlinestyle(int, int width, double) { penWidth_ = width; }
+
+void Surface::dsettextstyle(int height, int, QRgb color)
+{
+    fontColor_ = opaque(color);
+    if (height != fontHeight_)
+        setFont(height);
+}
+
+void Surface::dline(int x1, int y1, int x2, int y2)
+{
+    moveTo(x1, y1);
+    lineTo(x2, y2);
+}
+
+void Surface::moveTo(int x, int y) { pos_ = QPoint(x, y); }
+
+void Surface::lineTo(int x, int y)
+{
+    const QPoint from = pos_;
+    pos_ = QPoint(x, y);
+    if (from != pos_)
+        segment(from.x(), from.y(), x, y);
+}
+
+// Direct access to the pixels; detaches the image from copies handed out.
+PixelBuffer Surface::buffer()
+{
+    if (bufferStale_) {
+        bits_ = reinterpret_cast<std::uint32_t*>(img_.bits());
+        bufferStale_ = false;
+    }
+    return {bits_, img_.bytesPerLine() / 4, img_.width(), img_.height()};
+}
+
+void Surface::fillBox(long long left, long long top, long long right, long long bottom, QRgb c)
+{
+    ::fillBox(buffer(), left, top, right, bottom, c);
+}
+
+void Surface::segment(int x1, int y1, int x2, int y2)
+{
+    if (penWidth_ <= 1)
+        rasterThinLine(buffer(), x1, y1, x2, y2, pen_);
+    else
+        rasterWideLine(buffer(), x1, y1, x2, y2, penWidth_, pen_);
+}
+
+// Outline in the pen (a band of pen width centred on the box's outermost
+// pixels), inside in the fill colour.
+void Surface::box(int x1, int y1, int x2, int y2)
+{
+    const Box o = ordered(x1, y1, x2, y2);
+    if (o.left == o.right || o.top == o.bottom)
+        return;
+    const long long w = std::max(1, penWidth_);
+    const long long out = (w - 1) / 2, in = w - out;
+    const Box outer{o.left - out, o.top - out, o.right + out, o.bottom + out};
+    const Box inner{o.left + in, o.top + in, o.right - in, o.bottom - in};
+    if (inner.left >= inner.right || inner.top >= inner.bottom) {
+        fillBox(outer.left, outer.top, outer.right, outer.bottom, pen_);
+        return;
+    }
+    fillBox(outer.left, outer.top, outer.right, inner.top, pen_);
+    fillBox(outer.left, inner.bottom, outer.right, outer.bottom, pen_);
+    fillBox(outer.left, inner.top, inner.left, inner.bottom, pen_);
+    fillBox(inner.right, inner.top, outer.right, inner.bottom, pen_);
+    fillBox(inner.left, inner.top, inner.right, inner.bottom, fill_);
+}
+
+void Surface::Kasten(int x1, int y1, int x2, int y2, QRgb color)
+{
+    fill_ = opaque(color);
+    box(x1, y1, x2, y2);
+}
+
+void Surface::rectangle(int x1, int y1, int x2, int y2) { box(x1, y1, x2, y2); }
+
+void Surface::ellipse(int x1, int y1, int x2, int y2)
+{
+    const Box o = ordered(x1, y1, x2, y2);
+    if (o.left < o.right && o.top < o.bottom)
+        rasterEllipse(buffer(), o.left, o.top, o.right, o.bottom, std::max(1, penWidth_), pen_, fill_);
+}
+
+// Inside filled by Qt (alternating rule), outline drawn with the surface's own
+// lines so it follows the same pixel rules as every other line.
+void Surface::polygon(const std::vector<QPoint>& points)
+{
+    if (points.size() < 2)
+        return;
+    const double margin = 8.0;
+    const QRectF area(-margin, -margin, width() + 2 * margin, height() + 2 * margin);
+    const bool inside = std::all_of(points.begin(), points.end(),
+                                    [&](const QPoint& q) { return area.contains(QPointF(q)); });
+    QPainter& p = painter();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor::fromRgb(fill_));
+    if (inside)
+        p.drawPolygon(points.data(), int(points.size()), Qt::OddEvenFill);
+    else if (const QPolygonF clipped = clipPolygon(points, area); clipped.size() >= 3)
+        p.drawPolygon(clipped, Qt::OddEvenFill);
+    for (size_t i = 0; i < points.size(); ++i) {
+        const QPoint& a = points[i];
+        const QPoint& b = points[(i + 1) % points.size()];
+        if (a != b)
+            segment(a.x(), a.y(), b.x(), b.y());
+    }
+}
+
+int Surface::textWidth(const QString& text) const { return shaped(text).width; }
+
+const Surface::ShapedText& Surface::shaped(const QString& text) const
+{
+    if (auto it = shapedTexts_.constFind(text); it != shapedTexts_.constEnd())
+        return *it;
+    if (shapedTexts_.size() > 512)
+        shapedTexts_.clear();
+    QTextLayout layout(text, font_);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setPosition(QPointF(0, 0));
+    layout.endLayout();
+    return *shapedTexts_.insert(text, {metrics_.horizontalAdvance(text), layout.glyphRuns()});
+}
+
+void Surface::textxy(int x, int y, int mode, const QString& text)
+{
+    if (mode < 1 || mode > 9 || text.isEmpty())
+        return;
+    const QString t = text.left(100);
+    const ShapedText& shape = shaped(t);
+    const long long W = shape.width, H = fontHeight_;
+    const int col = (mode - 1) / 3, row = (mode - 1) % 3;  // col: left/centre/right
+    const long long left = x - (col == 0 ? 0 : col == 1 ? W / 2 : W);
+    const long long top = y - (row == 0 ? H : row == 1 ? H / 2 : 0);
+    fillBox(left, top, left + W, top + H, fill_);
+    if (left + W > -H && left < width() + H && top + H > -H && top < height() + H) {
+        QPainter& p = painter();
+        p.setPen(QColor::fromRgb(fontColor_));
+        for (const QGlyphRun& run : shape.runs)
+            p.drawGlyphRun(QPointF(double(left), double(top)), run);
+    }
+    pos_ = QPoint(toInt(left + W), toInt(top));
+    if (recording_)
+        record_.push_back({x, y, mode, t, fontHeight_, fontColor_, fill_});
+}
+
+void Surface::clear()
+{
+    finishPainting();
+    img_.fill(WindowBackground);
+    bufferStale_ = true;
+    fill_ = WindowBackground;
+    fontColor_ = WindowText;
+    if (fontHeight_ != WindowFontHeight)
+        setFont(WindowFontHeight);
+}
+
+void Surface::setPenColor(QRgb c) { pen_ = opaque(c); }
+void Surface::setFillColor(QRgb c) { fill_ = opaque(c); }
+QRgb Surface::penColor() const { return pen_; }
+int Surface::penWidth() const { return penWidth_; }
+QRgb Surface::fillColor() const { return fill_; }
+int Surface::fontHeight() const { return fontHeight_; }
+QRgb Surface::fontColor() const { return fontColor_; }
+QPoint Surface::position() const { return pos_; }
+
+void Surface::setRecording(bool on) { recording_ = on; }
+const std::vector<TextRecord>& Surface::recordedTexts() const { return record_; }
+void Surface::clearRecord() { record_.clear(); }
