@@ -18,20 +18,11 @@ using namespace scenecolor;
 
 namespace {
 
-// Points closer than this count as one: the tangent replaces the secant.
-// Compared against the double value of 1E-7, so a difference of exactly that
-// double still counts as two points.
 constexpr double PunktAbstand = 1E-7;
 
-bool pointsCoincide(const ProgramState& s)
+double computeSlope(const ProgramState& s, bool coincide)
 {
-    return std::fabs(static_cast<long double>(s.X) - s.Xo) <
-           static_cast<long double>(PunktAbstand);
-}
-
-double computeSlope(const ProgramState& s, bool punkteGleich)
-{
-    if (punkteGleich) return static_cast<double>(Zuweisung(s, 2, s.Xo));
+    if (coincide) return static_cast<double>(Zuweisung(s, 2, s.Xo));
     const long double dy = Zuweisung(s, 1, s.X) - Zuweisung(s, 1, s.Xo);
     const long double dx = static_cast<long double>(s.X) - s.Xo;
     return static_cast<double>(dy / dx);
@@ -55,6 +46,12 @@ void drawTrace(ProgramState& s)
 
 }  // namespace
 
+bool punkteGleich(const ProgramState& s)
+{
+    return std::fabs(static_cast<long double>(s.X) - s.Xo) <
+           static_cast<long double>(PunktAbstand);
+}
+
 void GeschwindigkeitEinzeichnen(ProgramState& s, bool RandLoeschen)
 {
     Surface& z = *s.AktiveZeichenflaeche;
@@ -65,7 +62,7 @@ void GeschwindigkeitEinzeichnen(ProgramState& s, bool RandLoeschen)
     Achsenbeschriftung(s);
 
     PictureValues pv;
-    pv.PunkteGleich = pointsCoincide(s);
+    pv.PunkteGleich = punkteGleich(s);
     s.SteigungGerechnet = computeSlope(s, pv.PunkteGleich);
 
     if (s.TalwedlerSichtbar) {

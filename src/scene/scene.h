@@ -12,3 +12,7 @@ struct PictureValues {
 };
 
 void GeschwindigkeitEinzeichnen(ProgramState& s, bool RandLoeschen);
+
+// The two points count as one (tangent instead of secant) when |X - Xo| is
+// below the double 1E-7; a difference of exactly that double is two points.
+bool punkteGleich(const ProgramState& s);

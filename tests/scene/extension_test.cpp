@@ -16,7 +16,7 @@ protected:
         s.X = x;
         s.SteigungGerechnet = m;
         PictureValues pv;
-        pv.PunkteGleich = std::fabs(static_cast<long double>(x) - xo) < 1E-7L;
+        pv.PunkteGleich = punkteGleich(s);
         blackSurface();
         z.setPenColor(Yellow);
         z.dsettextstyle(15, 0, Yellow);

@@ -76,6 +76,7 @@ TEST_F(SceneTest, PointsCloserThanTenToTheMinusSevenCoincide)
         start(1);
         s.Xo = 0;
         s.X = c.dx;
+        EXPECT_EQ(punkteGleich(s), c.dx < 1E-7) << c.dx;
         drawPicture();
         EXPECT_NE(text(c.name), nullptr) << c.dx;
         EXPECT_NE(text(c.slopeLine), nullptr) << c.dx;

@@ -14,7 +14,7 @@ protected:
         s.Xo = xo;
         s.X = x;
         PictureValues pv;
-        pv.PunkteGleich = std::fabs(static_cast<long double>(x) - xo) < 1E-7L;
+        pv.PunkteGleich = punkteGleich(s);
         pv.AbleitungZeigen = ableitungZeigen;
         s.SteigungGerechnet = pv.PunkteGleich
                                   ? static_cast<double>(fp(xo))
