@@ -5,6 +5,8 @@
 #include "navigation/trace.h"
 #include "scene/scene.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 namespace {
@@ -30,10 +32,23 @@ double readAnswer(Core& c)
     return 0;
 }
 
+// Strictly closer than the tolerance. Answer and slope are doubles, so a
+// typed value exactly 0.0001 away lands a few units of their last place on
+// either side of it; such a difference counts as the tolerance itself and is
+// not close, whichever way the rounding went.
+bool closeEnough(long double answer, long double slope)
+{
+    const long double diff = std::fabs(answer - slope);
+    const long double scale = std::max({1.0L, std::fabs(answer), std::fabs(slope)});
+    const long double slack =
+        std::min(4 * static_cast<long double>(DBL_EPSILON) * scale, Tolerance / 2);
+    return diff < Tolerance && Tolerance - diff > slack;
+}
+
 Outcome judge(Core& c, double answer)
 {
     const ProgramState& s = c.s;
-    const bool close = std::fabs(static_cast<long double>(answer) - s.SteigungGerechnet) < Tolerance;
+    const bool close = closeEnough(answer, s.SteigungGerechnet);
     if (pointsCoincide(s) && !s.Momentanmodus) {
         c.ui.setCaption(Control::Erfolgsmeldung1,
                         close ? QStringLiteral("Könnte sein !") : QStringLiteral("Unwahrscheinlich !"));

@@ -1,0 +1,53 @@
+// A Core with a recording UI, before a lesson or with lesson 1 or 2 started,
+// plus small helpers the navigation and lesson tests share.
+#pragma once
+
+#include "core/core.h"
+#include "core/recorder.h"
+#include "lesson/check.h"
+#include "lesson/lessonstart.h"
+#include "math/numbers.h"
+
+#include <QLocale>
+#include <QString>
+
+struct LessonCore {
+    // lesson 0: start phase, no lesson yet.
+    explicit LessonCore(int lesson = 0)
+    {
+        if (lesson == 1)
+            ButStart1Click(c);
+        else if (lesson == 2)
+            ButStart2Click(c);
+    }
+
+    ProgramState& s() { return c.s; }
+
+    // Types text into the edit box and presses "Steigung prüfen".
+    void check(const QString& typed)
+    {
+        ui.setCaption(Control::EditSteigung, typed);
+        ButSteigungPruefenClick(c);
+    }
+    void check(double answer) { check(generalNumberText(answer)); }
+    // The answer the last picture computed.
+    void checkCorrect() { check(c.s.SteigungGerechnet); }
+
+    QString verdict() const { return ui.caption(Control::Erfolgsmeldung1); }
+    QStringList log() const { return ui.lines(Control::ListBox1); }
+
+    RecorderUi ui;
+    Core c{ui};
+};
+
+// Sets the default locale for one test and restores it afterwards.
+class LocaleGuard {
+public:
+    explicit LocaleGuard(const QLocale& l) : old_(QLocale()) { QLocale::setDefault(l); }
+    ~LocaleGuard() { QLocale::setDefault(old_); }
+    LocaleGuard(const LocaleGuard&) = delete;
+    LocaleGuard& operator=(const LocaleGuard&) = delete;
+
+private:
+    QLocale old_;
+};
