@@ -1,0 +1,155 @@
+#include "draw/coordsystem.h"
+
+#include "draw/mapping.h"
+#include "draw/surface.h"
+
+#include <QString>
+#include <cmath>
+
+namespace {
+
+constexpr QRgb Yellow = 0xFFFFFF00;
+constexpr QRgb Blue = 0xFF0000FF;
+constexpr QRgb Orange = 0xFFFA8C00;
+constexpr int LabelHeight = 15;
+
+// Tick label: fixed decimals, "." as separator, trailing zeros kept.
+QString tickLabel(long double v, int decimals)
+{
+    return QString::number(double(v), 'f', decimals);
+}
+
+// Index range of the multiples of `step` between lo and hi, cut towards zero.
+struct IndexRange {
+    long long first, last;
+};
+
+// An unset spacing or an absurd tick count gives no ticks instead of a hang.
+IndexRange multiples(double lo, double hi, double step)
+{
+    const long double a = std::trunc((long double)lo / step), b = std::trunc((long double)hi / step);
+    if (!(step > 0) || !std::isfinite(a) || !std::isfinite(b) || b - a > 1e6L)
+        return {1, 0};
+    return {(long long)a, (long long)b};
+}
+
+void xAxis(ProgramState& s, Surface& z)
+{
+    const int R = s.FensterRechts, U = s.FensterUnten, SL = s.StrichLaenge;
+    z.dline(NormX(s, s.XMin), NormY(s, s.YMin), NormX(s, s.XMax), NormY(s, s.YMin));
+    z.dline(R, U, R + 23, U);
+    z.dline(R + 23, U, R + 17, U - 5);
+    z.dline(R + 23, U, R + 17, U + 5);
+
+    const IndexRange fine = multiples(s.XMin, s.XMax, s.FeinschrittX);
+    for (long long i = fine.first; i <= fine.last; ++i) {
+        const long double x = i * (long double)s.FeinschrittX;
+        if (x >= s.XMin)
+            z.dline(NormX(s, x), U, NormX(s, x), U + SL);
+    }
+    const IndexRange major = multiples(s.XMin, s.XMax, s.SkalenschrittX);
+    for (long long i = major.first; i <= major.last; ++i) {
+        const long double x = i * (long double)s.SkalenschrittX;
+        if (x < s.XMin)
+            continue;
+        const int px = NormX(s, x);
+        z.dline(px, U + 2 * SL, px, U - 2 * SL);
+        z.textxy(px, U + 8, 6, tickLabel(x, s.StellenX));
+    }
+}
+
+void yAxis(ProgramState& s, Surface& z)
+{
+    const int L = s.FensterLinks, O = s.FensterOben, U = s.FensterUnten, SL = s.StrichLaenge;
+    z.dline(L, U, L, O);
+    z.dline(L, O, L, O - 23);
+    z.dline(L, O - 23, L - 6, O - 18);
+    z.dline(L, O - 23, L + 6, O - 18);
+
+    const IndexRange fine = multiples(s.YMin, s.YMax, s.FeinschrittY);
+    for (long long j = fine.first; j <= fine.last; ++j) {
+        const long double y = j * (long double)s.FeinschrittY;
+        if (y >= s.YMin)
+            z.dline(L, NormY(s, y), L - SL, NormY(s, y));
+    }
+    const IndexRange major = multiples(s.YMin, s.YMax, s.SkalenschrittY);
+    for (long long j = major.first; j <= major.last; ++j) {
+        const long double y = j * (long double)s.SkalenschrittY;
+        if (y < s.YMin)
+            continue;
+        const int py = NormY(s, y);
+        z.dline(L + 2 * SL, py, L - 2 * SL, py);
+        z.textxy(L - 10, py, 8, tickLabel(y, s.StellenY));
+    }
+}
+
+} // namespace
+
+void KoordinatenSystem(ProgramState& s, QRgb Farbe, bool RandLoeschen)
+{
+    if (!s.AktiveZeichenflaeche) {
+        GrafikFaktorenSetzen(s);
+        return;
+    }
+    Surface& z = *s.AktiveZeichenflaeche;
+    const int L = s.FensterLinks, R = s.FensterRechts, O = s.FensterOben, U = s.FensterUnten;
+    if (RandLoeschen)
+        z.Kasten(s.RahmenLinks, O, L, U, Farbe);
+    GrafikFaktorenSetzen(s);
+    z.setPenColor(Yellow);
+    z.dsetlinestyle(0, 1, 0);
+    z.dsettextstyle(LabelHeight, 0, Yellow);
+    z.rectangle(0, 0, s.BildBreite, s.BildHoehe);
+    z.rectangle(L, U, R, O);
+    xAxis(s, z);
+    yAxis(s, z);
+    if (s.NullLinie && s.YMin < 0 && s.YMax > 0)
+        z.dline(NormX(s, s.XMin), NormY(s, 0), NormX(s, s.XMax), NormY(s, 0));
+}
+
+void Raster(ProgramState& s)
+{
+    if (!s.AktiveZeichenflaeche)
+        return;
+    Surface& z = *s.AktiveZeichenflaeche;
+    z.setPenColor(Blue);
+    z.dsetlinestyle(0, 1, 0);
+    const int yu = NormY(s, s.YMin), yo = NormY(s, s.YMax);
+
+    // Lines on the left or right edge of the window are left out.
+    IndexRange cols = multiples(s.XMin, s.XMax, s.RasterX);
+    cols.first += s.XMin > 0 ? 1 : 0;
+    cols.last -= s.XMax < 0 ? 1 : 0;
+    for (long long i = cols.first; i <= cols.last; ++i) {
+        const int px = NormX(s, i * (long double)s.RasterX);
+        z.dline(px, yu, px, yo);
+    }
+
+    const int xl = NormX(s, s.XMin), xr = NormX(s, s.XMax);
+    IndexRange rows = multiples(s.YMin, s.YMax, s.RasterY);
+    rows.first += s.YMin > 0 ? 1 : 0;
+    rows.last -= s.YMax < 0 ? 1 : 0;
+    for (long long j = rows.first; j <= rows.last; ++j) {
+        const int py = NormY(s, j * (long double)s.RasterY);
+        z.dline(xl, py, xr, py);
+    }
+    z.setPenColor(Orange);
+    z.dsetlinestyle(0, 1, 0);
+}
+
+void Achsenbeschriftung(ProgramState& s)
+{
+    if (!s.AktiveZeichenflaeche)
+        return;
+    Surface& z = *s.AktiveZeichenflaeche;
+    z.dsettextstyle(LabelHeight, 0, Yellow);
+    z.setPenColor(Yellow);
+    if (s.FunktionsNummer == 1) {
+        z.textxy(s.BildBreite - 20, 380, 9, QStringLiteral("horiz. Entfernung in m"));
+        z.textxy(10, 10, 3, QStringLiteral("Höhe"));
+        z.textxy(10, 30, 3, QStringLiteral("in m"));
+    } else if (s.FunktionsNummer >= 2 && s.FunktionsNummer <= 5) {
+        z.textxy(s.BildBreite - 20, 312, 9, QStringLiteral("x"));
+        z.textxy(NormX(s, s.XMin) - 10, 6, 9, QStringLiteral("f(x)"));
+    }
+}
