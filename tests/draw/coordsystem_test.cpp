@@ -247,6 +247,9 @@ TEST_F(CoordSystem, AxisTitlesPerFunction)
     z.clearRecord();
     s.FunktionsNummer = 1;
     Achsenbeschriftung(s);
+    const int w = z.textWidth(QStringLiteral("Höhe"));
+    EXPECT_GT(countIn(10, 10, w, 15, Yellow), 5);
+    EXPECT_EQ(countIn(10 + w + 2, 10, 10, 15, Yellow), 0);  // ink may overhang a pixel
     s.FunktionsNummer = 3;
     Achsenbeschriftung(s);
     const struct {
@@ -265,7 +268,4 @@ TEST_F(CoordSystem, AxisTitlesPerFunction)
         EXPECT_EQ(got[i].fontColor, Yellow);
     }
     EXPECT_EQ(z.penColor(), Yellow);
-    const int w = z.textWidth(QStringLiteral("Höhe"));
-    EXPECT_GT(countIn(10, 10, w, 15, Yellow), 5);
-    EXPECT_EQ(countIn(10 + w + 2, 10, 10, 15, Yellow), 0);  // ink may overhang a pixel
 }
