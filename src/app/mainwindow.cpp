@@ -11,6 +11,7 @@
 #include "navigation/moves.h"
 
 #include <QAbstractButton>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
@@ -51,6 +52,14 @@ constexpr Wiring buttonHandlers[] = {
 
 constexpr Control functionRadios[] = {Control::Fu1, Control::Fu2, Control::Fu3, Control::Fu4, Control::Fu5};
 
+// Screen readers should see the main window as a frame, not a filler.
+QAccessibleInterface* windowAccessible(const QString&, QObject* object)
+{
+    if (auto* w = dynamic_cast<MainWindow*>(object))
+        return new QAccessibleWidget(w, QAccessible::Window);
+    return nullptr;
+}
+
 bool takesFocus(const QWidget* w)
 {
     return (w->focusPolicy() & Qt::TabFocus) != 0;
@@ -60,6 +69,8 @@ bool takesFocus(const QWidget* w)
 
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
 {
+    static const bool accessibleFactory = (QAccessible::installFactory(windowAccessible), true);
+    Q_UNUSED(accessibleFactory);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Talwedler"));
     QFont font(windowFontFamily());

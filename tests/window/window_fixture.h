@@ -1,0 +1,31 @@
+// One freshly built main window per test.
+#pragma once
+
+#include "app/mainwindow.h"
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { window = std::make_unique<MainWindow>(); }
+    void TearDown() override { window.reset(); }
+
+    QWidget* find(const char* name) const
+    {
+        return window->findChild<QWidget*>(QString::fromLatin1(name));
+    }
+    // Shows the window and lets the platform activate it.
+    void showWindow()
+    {
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        window->activateWindow();
+        QTest::qWaitForWindowActive(window.get());
+        QApplication::processEvents();
+    }
+
+    std::unique_ptr<MainWindow> window;
+};
