@@ -20,7 +20,8 @@ LoadedFamilies& families()
     return f;
 }
 
-// The first family of the font file, or an empty text when it is missing.
+// The most specific family of the font file ("DejaVu Sans Condensed" rather
+// than "DejaVu Sans"), or an empty text when it is missing.
 QString addFont(const QString& path)
 {
     if (!QFile::exists(path))
@@ -29,7 +30,7 @@ QString addFont(const QString& path)
     if (id < 0)
         return {};
     const QStringList names = QFontDatabase::applicationFontFamilies(id);
-    return names.isEmpty() ? QString() : names.first();
+    return names.isEmpty() ? QString() : names.last();
 }
 
 } // namespace
