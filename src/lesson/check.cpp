@@ -14,14 +14,8 @@ namespace {
 enum class Outcome { Correct, Wrong, Undecided };
 
 constexpr long double Tolerance = 1E-4L;
-constexpr long double SamePoint = 1E-7L;
 
 bool validFunction(int f) { return f >= 1 && f <= 5; }
-
-bool pointsCoincide(const ProgramState& s)
-{
-    return std::fabs(static_cast<long double>(s.X) - s.Xo) < SamePoint;
-}
 
 double readAnswer(Core& c)
 {
@@ -49,7 +43,8 @@ Outcome judge(Core& c, double answer)
 {
     const ProgramState& s = c.s;
     const bool close = closeEnough(answer, s.SteigungGerechnet);
-    if (pointsCoincide(s) && !s.Momentanmodus) {
+    // The same rule as the picture, so the verdict fits the slope shown.
+    if (punkteGleich(s) && !s.Momentanmodus) {
         c.ui.setCaption(Control::Erfolgsmeldung1,
                         close ? QStringLiteral("Könnte sein !") : QStringLiteral("Unwahrscheinlich !"));
         c.ui.setCaption(Control::Erfolgsmeldung2, QString());

@@ -79,6 +79,20 @@ TEST(Check, VerdictsOfLesson1)
     }
 }
 
+TEST(Check, PointsExactly1E7ApartAreTwoPoints)
+{
+    // Same rule as the picture: X - Xo equal to the double 1E-7 is a secant.
+    LessonCore l(1);
+    l.s().Xo = 0;
+    setWidth(l, 1e-7);
+    l.check("0");
+    EXPECT_EQ(l.verdict(), "Richtig !");
+    EXPECT_EQ(l.s().LoesungenAnzahl[1], 1);
+    setWidth(l, 0.5e-7);
+    l.check("0");
+    EXPECT_EQ(l.verdict(), QString::fromUtf8("Könnte sein !"));
+}
+
 TEST(Check, EveryOutcomeEndsWithFocusKeyPreviewAndClearedKeys)
 {
     for (const char* typed : {"0,6", "0,7"}) {
