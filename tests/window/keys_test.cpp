@@ -51,7 +51,7 @@ protected:
         top.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
         top.activateWindow();
-        QTest::qWaitForWindowActive(&top);
+        (void)QTest::qWaitForWindowActive(&top);
         leaf->setFocus();
         QApplication::processEvents();
     }

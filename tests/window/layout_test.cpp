@@ -170,12 +170,14 @@ TEST_F(WindowTest, EveryControlHasItsDesignedPlaceTextFontAndState)
         EXPECT_EQ(w->parentWidget()->objectName(), QString::fromLatin1(e.parent));
         EXPECT_EQ(w->geometry(), QRect(e.left, e.top, e.width, e.height));
 
-        if (e.text == OnCreateText)
+        if (e.text == OnCreateText) {
             EXPECT_EQ(textOf(w), onCreateTexts.at(QString::fromLatin1(e.name)));
-        else if (e.text != NoText && hasText(w))
+        } else if (e.text != NoText && hasText(w)) {
             EXPECT_EQ(textOf(w), QString::fromUtf8(e.text));
-        else if (e.text != NoText)  // panels and list boxes show no text of their own
+        } else if (e.text != NoText) {
+            // Panels and list boxes show no text of their own.
             EXPECT_EQ(w->accessibleName(), QString::fromUtf8(e.text));
+        }
 
         const QFont f = w->font();
         EXPECT_EQ(f.pixelSize(), e.pixelSize);

@@ -181,10 +181,15 @@ TEST_F(WindowTest, StartButtonOpensLessonOne)
     EXPECT_EQ(qobject_cast<QLabel*>(find("LabelGiban"))->text(),
               QStringLiteral("Gib die Durchschnitts-Steigung an:"));
     EXPECT_EQ(accessibleName(find("LabelGiban")), QStringLiteral("Gib die Durchschnitts-Steigung an:"));
-    // The picture is on the screen: the plot area is black.
+    // The first picture is on the screen, and it is more than the background.
     const QImage shown = find("ZeichenFlaeche1")->grab().toImage();
-    EXPECT_EQ(QColor(shown.pixel(400, 300)).value() < 255, true);
-    EXPECT_EQ(QColor(shown.pixel(400, 300)), QColor(window->core().ZeichenFlaeche1.pixel(400, 300)));
+    const Surface& surface = window->core().ZeichenFlaeche1;
+    int drawn = 0;
+    for (QPoint p : {QPoint(100, 100), QPoint(400, 300), QPoint(700, 500), QPoint(20, 650)}) {
+        EXPECT_EQ(QColor(shown.pixel(p)), QColor(surface.pixel(p.x(), p.y()))) << p.x() << "," << p.y();
+        drawn += surface.pixel(p.x(), p.y()) != WindowBackground;
+    }
+    EXPECT_GT(drawn, 0);
 }
 
 TEST_F(WindowTest, LabelsGrowToShowALongerCaption)
