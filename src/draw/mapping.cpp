@@ -11,16 +11,24 @@ namespace {
 // leaving the 32-bit range. NaN maps to the positive limit: far outside.
 constexpr long double PixelLimit = 500000000.0L;
 
+// Nearest integer, halves to even, as std::nearbyint does, but without its
+// slow saving of the floating-point environment: adding and taking away 2^63
+// leaves a 64-bit mantissa no fraction bits, so the sum is rounded in the
+// default mode. Needs |v| < 2^62.
+long double roundHalfEven(long double v)
+{
+    constexpr long double Shift = 9223372036854775808.0L;  // 2^63
+    const long double t = v >= 0 ? v + Shift : v - Shift;
+    return v >= 0 ? t - Shift : t + Shift;
+}
+
 int roundToPixel(long double v)
 {
-    if (std::isnan(v))
+    if (std::isnan(v) || v >= PixelLimit)
         return int(PixelLimit);
-    const long double r = std::nearbyint(v);  // halves to even
-    if (r > PixelLimit)
-        return int(PixelLimit);
-    if (r < -PixelLimit)
+    if (v <= -PixelLimit)
         return -int(PixelLimit);
-    return int(r);
+    return int(roundHalfEven(v));
 }
 
 } // namespace

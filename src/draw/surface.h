@@ -18,7 +18,8 @@
 class QPainter;
 struct PixelBuffer;
 
-// One text the surface was asked to write; recorded only while enabled.
+// One text the surface wrote (a valid mode and a non-empty text); recorded
+// only while enabled.
 struct TextRecord {
     int x = 0, y = 0, mode = 0;
     QString text;          // as drawn (after the 100-character cut)

@@ -67,6 +67,19 @@ TEST(Mapping, HalvesRoundToTheEvenPixel)
     }
 }
 
+TEST(Mapping, RoundingMatchesNearbyintAcrossTheRange)
+{
+    const ProgramState s = lessonWindow(0, 708, 0, 551);
+    for (long long k = -4000000; k <= 4000000; k += 997) {
+        const long double x = k / 2.0L + (k % 3 == 0 ? 0.0L : k % 3 == 1 ? 1e-12L : -1e-12L);
+        ASSERT_EQ(NormX(s, x), int(std::nearbyint(x + 83))) << double(x);
+        ASSERT_EQ(NormY(s, x), int(std::nearbyint(607 - x))) << double(x);
+    }
+    const long double big = 499999999.5L - 83;  // half just inside the limit
+    EXPECT_EQ(NormX(s, big), 500000000);
+    EXPECT_EQ(NormX(s, big - 1), 499999998);
+}
+
 TEST(Mapping, PointsOutsideTheWorldWindowMapOutsideThePlotWindow)
 {
     const ProgramState s = lessonWindow(-3, 24, -4, 17);
