@@ -76,6 +76,12 @@ void Panel::paintEvent(QPaintEvent* event)
     p.drawText(rect(), Qt::AlignCenter, caption_);
 }
 
+void fitLabel(QLabel* label)
+{
+    const QSize want = label->sizeHint();
+    label->resize(std::max(label->width(), want.width()), std::max(label->height(), want.height()));
+}
+
 QFont fontFor(const FontSpec& font)
 {
     QString family = windowFontFamily();
@@ -150,6 +156,8 @@ QWidget* createControl(const ControlSpec& spec, QWidget* parent, const Surface* 
             pal.setColor(role, QColor::fromRgba(spec.font.color));
         w->setPalette(pal);
     }
+    if (auto* label = qobject_cast<QLabel*>(w))
+        fitLabel(label);
     w->setEnabled(spec.enabled);
     if (!spec.visible)
         w->hide();

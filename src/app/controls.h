@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QWidget>
 
+class QLabel;
 class Surface;
 
 // Shows the drawing surface; it never takes the focus and keeps its picture
@@ -55,6 +56,9 @@ private:
 // Makes the widget for one layout row with its place, text, font, colour
 // and initial state. The surface is used by the first paint box only.
 QWidget* createControl(const ControlSpec& spec, QWidget* parent, const Surface* surface);
+
+// A label keeps its designed size but grows to show a longer caption.
+void fitLabel(QLabel* label);
 
 // The font of a layout row, with the display faces mapped to loaded fonts.
 QFont fontFor(const FontSpec& font);

@@ -11,17 +11,6 @@
 #include <QPlainTextEdit>
 #include <QThread>
 
-namespace {
-
-// A label keeps its designed size but grows to show a longer caption.
-void fitLabel(QLabel* label)
-{
-    const QSize want = label->sizeHint();
-    label->resize(std::max(label->width(), want.width()), std::max(label->height(), want.height()));
-}
-
-}  // namespace
-
 void QtUi::attach(QWidget* window, const std::array<QWidget*, ControlCount>& controls)
 {
     window_ = window;

@@ -141,6 +141,11 @@ QString textOf(const QWidget* w)
     return QString();
 }
 
+bool isLabel(const QWidget* w)
+{
+    return qobject_cast<const QLabel*>(w) != nullptr;
+}
+
 bool hasText(const QWidget* w)
 {
     return qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w)
@@ -168,7 +173,15 @@ TEST_F(WindowTest, EveryControlHasItsDesignedPlaceTextFontAndState)
         QWidget* w = find(e.name);
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->parentWidget()->objectName(), QString::fromLatin1(e.parent));
-        EXPECT_EQ(w->geometry(), QRect(e.left, e.top, e.width, e.height));
+        if (isLabel(w)) {
+            // Labels size themselves to their caption, never below the design.
+            EXPECT_EQ(w->pos(), QPoint(e.left, e.top));
+            EXPECT_GE(w->width(), e.width);
+            EXPECT_GE(w->height(), e.height);
+            EXPECT_GE(w->width(), w->sizeHint().width());
+        } else {
+            EXPECT_EQ(w->geometry(), QRect(e.left, e.top, e.width, e.height));
+        }
 
         if (e.text == OnCreateText) {
             EXPECT_EQ(textOf(w), onCreateTexts.at(QString::fromLatin1(e.name)));
