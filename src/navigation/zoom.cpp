@@ -32,6 +32,15 @@ bool levelCanZoomIn(const ProgramState& s)
     return s.SchrittStufe >= 1 && s.SchrittStufe < HighestLevel;
 }
 
+// The second point stays inside the window one level finer. Both sides in
+// extended precision, as the window itself is computed; the zoom and its hint
+// decide with this one test.
+bool secondPointFits(const ProgramState& s)
+{
+    const long double width = (static_cast<long double>(s.XMax) - s.XMin) * zoomInRatio(s);
+    return width >= 2 * std::fabs(static_cast<long double>(s.X) - s.Xo);
+}
+
 // Shows the new window on the old picture, in the old mapping.
 void markZoomBox(Core& c, double a, double b, double yc, double yd)
 {
@@ -61,11 +70,11 @@ bool zoomIn(Core& c)
         c.ui.showMessage(PrecisionMessage);
         return false;
     }
-    const double q = zoomInRatio(s);
-    if ((s.XMax - s.XMin) * q < 2 * std::fabs(s.X - s.Xo)) {
+    if (!secondPointFits(s)) {
         c.ui.showMessage(DistanceMessage);
         return false;
     }
+    const double q = zoomInRatio(s);
     s.TalwedlerGroesse = s.TalwedlerGroesse / q;
     s.SchrittStufe += 1;
     s.Schrittweite = Schrittweiten[s.SchrittStufe];
@@ -146,8 +155,7 @@ void Verkleinern(Core& c)
 void VergroessernMoeglich(Core& c)
 {
     const ProgramState& s = c.s;
-    const bool possible = levelCanZoomIn(s)
-        && (s.XMax - s.XMin) * zoomInRatio(s) >= 2 * std::fabs(s.X - s.Xo);
+    const bool possible = levelCanZoomIn(s) && secondPointFits(s);
     c.ui.setVisible(Control::ZoomLabel1, possible);
     c.ui.setVisible(Control::ZoomLabel2, possible);
 }

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 const QString DistanceMessage = QString::fromUtf8(
@@ -195,6 +197,31 @@ TEST(Zoom, PointsTogetherThenZoomInAtFunction1)
     EXPECT_NEAR(s.XMax - s.XMin, 10.8, 1e-12);
     EXPECT_DOUBLE_EQ(s.X, 14);
     EXPECT_DOUBLE_EQ(s.DeltaX, 4);
+}
+
+TEST(Zoom, DistanceCheckAtItsEdgeInExtendedPrecision)
+{
+    // Function 1, window -3 .. 24, level 7 (q = 0.4), Xo = 10. With X = 15.4
+    // the double products 27 * 0.4 and 2 * 5.4 are the same double, but the
+    // new width 27 * 0.4 taken exactly lies just below twice the distance.
+    struct Case {
+        double x;
+        bool zooms;
+    } cases[] = {{15.4, false}, {15.39, true}, {4.6, false}, {4.61, true}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.x);
+        LessonCore l(1);
+        ProgramState& s = l.s();
+        ASSERT_EQ(s.XMax - s.XMin, 27);
+        s.X = k.x;
+        s.DeltaX = std::fabs(k.x - s.Xo);
+        VergroessernMoeglich(l.c);
+        EXPECT_EQ(l.ui.at(Control::ZoomLabel1).visible, k.zooms);
+        EXPECT_EQ(l.ui.at(Control::ZoomLabel2).visible, k.zooms);
+        Vergroessern(l.c);
+        EXPECT_EQ(s.SchrittStufe, k.zooms ? 8 : 7);
+        EXPECT_EQ(l.ui.messages.size(), k.zooms ? 0u : 1u);
+    }
 }
 
 TEST(Zoom, NothingBeforeALesson)
