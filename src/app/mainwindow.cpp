@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <algorithm>
 #include <vector>
@@ -184,7 +185,9 @@ void MainWindow::wireHandlers()
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // Only the left button clicks; the others open a menu or paste.
     if (watched == control(Control::EditSteigung) && event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton
         && control(Control::EditSteigung)->isEnabled())
         run(EditSteigungClick);
     return QWidget::eventFilter(watched, event);

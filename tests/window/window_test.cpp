@@ -153,6 +153,9 @@ TEST_F(WindowTest, ClickIntoTheEditBoxTurnsKeyPreviewOff)
 {
     showWindow();
     window->ui().setEnabled(Control::EditSteigung, true);
+    // Another button is no click: the key commands stay on.
+    QTest::mouseClick(find("EditSteigung"), Qt::MiddleButton);
+    EXPECT_TRUE(window->ui().keyPreview());
     QTest::mouseClick(find("EditSteigung"), Qt::LeftButton);
     EXPECT_FALSE(window->ui().keyPreview());
 }
