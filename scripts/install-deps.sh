@@ -5,7 +5,8 @@ set -e
 PACKAGES="build-essential cmake make pkg-config ccache qt6-base-dev libgl-dev \
 libgtest-dev libgmock-dev libbenchmark-dev \
 fonts-wine fonts-dejavu-core fonts-dejavu-extra \
-xvfb xdotool imagemagick x11-utils"
+xvfb xdotool imagemagick x11-utils \
+qt6-translations-l10n appstream desktop-file-utils dpkg-dev"
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
