@@ -16,10 +16,8 @@ constexpr int RightColumnLimit = 250;  // slope text width that hides the right 
 
 QString lesson1Slope(const ProgramState& s, const PictureValues& pv)
 {
-    if (s.ComputerRechnet) return pv.PunkteGleich ? "?" : st(1, 8, s.SteigungGerechnet);
-    if (pv.PunkteGleich) return "??";
-    const long double width = static_cast<long double>(s.X) - s.Xo;
-    return pairRecorded(s, s.Xo, width) ? st(1, 8, s.SteigungGerechnet) : QString("?");
+    if (slopeValueShown(s, pv.PunkteGleich)) return st(1, 8, s.SteigungGerechnet);
+    return pv.PunkteGleich && !s.ComputerRechnet ? "??" : "?";
 }
 
 void lesson1(ProgramState& s, PictureValues& pv, Surface& z)
@@ -35,7 +33,7 @@ void lesson2(ProgramState& s, PictureValues& pv, Surface& z)
 {
     z.textxy(95, 85, 1, "Xo  = " + st_laenge(s.LaengeXo, 1, 4, s.Xo));
     QString line = Steigungsbeschriftung(s, pv.PunkteGleich);
-    if (s.ComputerRechnet || pairRecorded(s, s.Xo, s.Xo)) {
+    if (slopeValueShown(s, pv.PunkteGleich)) {
         line += st(1, 6, s.SteigungGerechnet);
         pv.PunktGeloest = true;
     } else {
@@ -87,6 +85,13 @@ bool pairRecorded(const ProgramState& s, long double P, long double v)
     int j = 1;
     while (j <= count && e.Werte[j] < v) ++j;
     return j <= count && e.Werte[j] == v;
+}
+
+bool slopeValueShown(const ProgramState& s, bool PunkteGleich)
+{
+    if (s.Momentanmodus) return s.ComputerRechnet || pairRecorded(s, s.Xo, s.Xo);
+    if (PunkteGleich) return false;
+    return s.ComputerRechnet || pairRecorded(s, s.Xo, static_cast<long double>(s.X) - s.Xo);
 }
 
 void Wertanzeige(ProgramState& s, PictureValues& pv)

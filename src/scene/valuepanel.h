@@ -9,4 +9,7 @@
 QString Steigungsbeschriftung(ProgramState& s, bool PunkteGleich);
 // Whether the slope check has recorded the pair (P, v) for the current function.
 bool pairRecorded(const ProgramState& s, long double P, long double v);
+// Whether the panel shows the slope's value (not "?" or "??"): the
+// computer gives it, or the student has solved this pair.
+bool slopeValueShown(const ProgramState& s, bool PunkteGleich);
 void Wertanzeige(ProgramState& s, PictureValues& pv);
