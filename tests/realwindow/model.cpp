@@ -1,0 +1,44 @@
+#include "model.h"
+
+#include "draw/mapping.h"
+#include "lesson/lessonstart.h"
+#include "math/functions.h"
+
+#include <cmath>
+
+Model::Model(int lesson)
+{
+    if (lesson == 1)
+        ButStart1Click(core);
+    else
+        ButStart2Click(core);
+}
+
+long double Model::f(long double x) const
+{
+    return Zuweisung(s(), 1, x);
+}
+
+QPoint Model::pixel(long double x, long double y) const
+{
+    return QPoint(NormX(s(), x), NormY(s(), y));
+}
+
+long double Model::slope() const
+{
+    const long double d = (long double)s().X - s().Xo;
+    if (std::fabs(d) < 1e-7L)
+        return Zuweisung(s(), 2, s().Xo);
+    return (f(s().X) - f(s().Xo)) / d;
+}
+
+QPoint Model::skierPixel(double tx, double ty) const
+{
+    const QPoint anchor = curvePixel(s().Xo);
+    const long double a = std::atan(slope());
+    const long double u = -s().Fahrtrichtung * tx, v = ty;
+    const long double ru = u * std::cos(a) - v * std::sin(a);
+    const long double rv = u * std::sin(a) + v * std::cos(a);
+    const long double size = s().TalwedlerGroesse;
+    return QPoint(int(std::lround(anchor.x() + size * ru)), int(std::lround(anchor.y() - size * rv)));
+}
