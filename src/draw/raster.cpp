@@ -5,10 +5,11 @@
 #include <cstdlib>
 #include <cstring>
 
-void rasterThinLine(const PixelBuffer& buf, int x1, int y1, int x2, int y2, QRgb c)
+void rasterThinLine(const PixelBuffer& buf, std::int64_t x1, std::int64_t y1, std::int64_t x2,
+                    std::int64_t y2, QRgb c)
 {
-    const std::int64_t dx = std::int64_t(x2) - x1;
-    const std::int64_t dy = std::int64_t(y2) - y1;
+    const std::int64_t dx = x2 - x1;
+    const std::int64_t dy = y2 - y1;
     if (dx == 0 && dy == 0)
         return;
     const bool xMajor = std::llabs(dx) >= std::llabs(dy);
@@ -120,10 +121,15 @@ void addQuad(Interval& iv, const double (&px)[4], const double (&py)[4], double 
 void rasterWideLine(const PixelBuffer& buf, int x1, int y1, int x2, int y2, int w, QRgb c)
 {
     const double shift = w % 2 == 0 ? 0.5 : 0.0;
-    const double ax = x1 + shift, ay = y1 + shift, bx = x2 + shift, by = y2 + shift;
     // Ties at exactly w/2 count in for odd widths, out for even ones, so that
     // an axis-parallel line is exactly w pixels thick.
     const double r = w / 2.0 + (w % 2 ? 1e-9 : -1e-9);
+    rasterWideLineAt(buf, x1 + shift, y1 + shift, x2 + shift, y2 + shift, r, c);
+}
+
+void rasterWideLineAt(const PixelBuffer& buf, double ax, double ay, double bx, double by, double r,
+                      QRgb c)
+{
     const double dx = bx - ax, dy = by - ay, len = std::sqrt(dx * dx + dy * dy);
     const double nx = len > 0 ? -dy / len * r : 0, ny = len > 0 ? dx / len * r : 0;
     const double qx[4] = {ax + nx, bx + nx, bx - nx, ax - nx};

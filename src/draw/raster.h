@@ -20,12 +20,18 @@ struct PixelBuffer {
 // One-pixel line from (x1, y1) towards (x2, y2); the end pixel is left out and
 // a zero-length line sets nothing. Only the part inside the buffer is touched,
 // and those pixels are the same as if the whole line had been drawn.
-void rasterThinLine(const PixelBuffer& buf, int x1, int y1, int x2, int y2, QRgb c);
+// Takes 64-bit coordinates so that scaled-up positions cannot overflow.
+void rasterThinLine(const PixelBuffer& buf, std::int64_t x1, std::int64_t y1, std::int64_t x2,
+                    std::int64_t y2, QRgb c);
 
 // Line of pen width w > 1: every pixel whose centre lies within w/2 of the
 // segment, which gives a band centred on the path with round ends (for even
 // widths the path runs between pixel centres, half a pixel right and down).
 void rasterWideLine(const PixelBuffer& buf, int x1, int y1, int x2, int y2, int w, QRgb c);
+// The same band around the segment between two points given in pixel-centre
+// coordinates (pixel i has its centre at i), with radius r.
+void rasterWideLineAt(const PixelBuffer& buf, double ax, double ay, double bx, double by, double r,
+                      QRgb c);
 
 // Ellipse inscribed in the box of columns left..right-1 and rows
 // top..bottom-1: it touches all four sides of the box. The outline (pen width

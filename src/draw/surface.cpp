@@ -7,6 +7,8 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <cstdlib>
 
 namespace {
 
@@ -27,7 +29,8 @@ Box ordered(int x1, int y1, int x2, int y2)
 
 } // namespace
 
-Surface::Surface(int width, int height) : img_(width, height, QImage::Format_RGB32)
+Surface::Surface(int width, int height)
+    : img_(width, height, QImage::Format_RGB32), width_(width), height_(height)
 {
     img_.fill(WindowBackground);
     setFont(WindowFontHeight);
@@ -43,6 +46,9 @@ Surface& Surface::operator=(const Surface& other)
         return *this;
     finishPainting();
     img_ = other.image();
+    width_ = other.width_;
+    height_ = other.height_;
+    scale_ = other.scale_;
     pen_ = other.pen_;
     penWidth_ = other.penWidth_;
     fill_ = other.fill_;
@@ -58,8 +64,21 @@ Surface& Surface::operator=(const Surface& other)
     return *this;
 }
 
-int Surface::width() const { return img_.width(); }
-int Surface::height() const { return img_.height(); }
+int Surface::width() const { return width_; }
+int Surface::height() const { return height_; }
+
+void Surface::setScale(int k)
+{
+    k = std::clamp(k, 1, 4);
+    if (k == scale_)
+        return;
+    finishPainting();
+    scale_ = k;
+    img_ = QImage(width_ * k, height_ * k, QImage::Format_RGB32);
+    img_.setDevicePixelRatio(k);
+    img_.fill(WindowBackground);
+    bufferStale_ = true;
+}
 
 const QImage& Surface::image() const
 {
@@ -71,7 +90,7 @@ const QImage& Surface::image() const
 QRgb Surface::pixel(int x, int y) const
 {
     finishPainting();
-    return img_.pixel(x, y);
+    return img_.pixel(x * scale_, y * scale_);
 }
 
 QPainter& Surface::painter()
@@ -138,15 +157,45 @@ PixelBuffer Surface::buffer()
 
 void Surface::fillBox(long long left, long long top, long long right, long long bottom, QRgb c)
 {
-    ::fillBox(buffer(), left, top, right, bottom, c);
+    const long long k = scale_;
+    ::fillBox(buffer(), left * k, top * k, right * k, bottom * k, c);
 }
 
 void Surface::segment(int x1, int y1, int x2, int y2)
 {
-    if (penWidth_ <= 1)
+    if (scale_ != 1)
+        scaledSegment(x1, y1, x2, y2);
+    else if (penWidth_ <= 1)
         rasterThinLine(buffer(), x1, y1, x2, y2, pen_);
     else
         rasterWideLine(buffer(), x1, y1, x2, y2, penWidth_, pen_);
+}
+
+// A thin line becomes k parallel device lines side by side across its major
+// direction, each leaving out the end pixel: exactly the logical pixels'
+// blocks for axis-parallel lines, k-times finer steps for slanted ones. The
+// start sits in the block's corner facing the direction of travel, so both
+// directions cover the same blocks. A wide line is the band of k times its
+// width around the device centres of its logical end pixels.
+void Surface::scaledSegment(int x1, int y1, int x2, int y2)
+{
+    const std::int64_t k = scale_;
+    if (penWidth_ <= 1) {
+        const bool xMajor = std::llabs(std::int64_t(x2) - x1) >= std::llabs(std::int64_t(y2) - y1);
+        const std::int64_t ox = x2 < x1 ? k - 1 : 0, oy = y2 < y1 ? k - 1 : 0;
+        const PixelBuffer buf = buffer();
+        for (std::int64_t j = 0; j < k; ++j) {
+            const std::int64_t jx = xMajor ? ox : j, jy = xMajor ? j : oy;
+            rasterThinLine(buf, k * x1 + jx, k * y1 + jy, k * x2 + jx, k * y2 + jy, pen_);
+        }
+        return;
+    }
+    const double shift = penWidth_ % 2 == 0 ? 0.5 : 0.0;
+    const double centre = (k - 1) / 2.0;
+    auto device = [&](int v) { return double(k) * (v + shift) + centre; };
+    const long long w = k * penWidth_;
+    const double r = w / 2.0 + (w % 2 ? 1e-9 : -1e-9);
+    rasterWideLineAt(buffer(), device(x1), device(y1), device(x2), device(y2), r, pen_);
 }
 
 // Outline in the pen (a band of pen width centred on the box's outermost
@@ -182,8 +231,11 @@ void Surface::rectangle(int x1, int y1, int x2, int y2) { box(x1, y1, x2, y2); }
 void Surface::ellipse(int x1, int y1, int x2, int y2)
 {
     const Box o = ordered(x1, y1, x2, y2);
-    if (o.left < o.right && o.top < o.bottom)
-        rasterEllipse(buffer(), o.left, o.top, o.right, o.bottom, std::max(1, penWidth_), pen_, fill_);
+    if (o.left >= o.right || o.top >= o.bottom)
+        return;
+    const long long k = scale_;
+    rasterEllipse(buffer(), o.left * k, o.top * k, o.right * k, o.bottom * k, std::max(1, penWidth_) * int(k),
+                  pen_, fill_);
 }
 
 // Inside filled by Qt (alternating rule), outline drawn with the surface's own
