@@ -25,7 +25,12 @@ void PaintBox::paintEvent(QPaintEvent*)
     if (!surface_)
         return;
     QPainter p(this);
-    p.drawImage(0, 0, surface_->image());
+    const QImage& picture = surface_->image();
+    // Only a fractional screen ratio leaves a step to scale; smooth it so no
+    // thin line drops out.
+    if (picture.devicePixelRatio() != devicePixelRatioF())
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(0, 0, picture);
 }
 
 PictureButton::PictureButton(QWidget* parent) : QAbstractButton(parent)

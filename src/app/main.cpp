@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "app/translations.h"
 #include "draw/fonts.h"
 
 #include <QApplication>
@@ -7,6 +8,9 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Talwedler"));
+    // Lets the desktop match the window to its launcher and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.talwedler.talwedler"));
+    installGermanQtTexts(app);
     loadFonts();
     MainWindow window;
     window.showMaximized();

@@ -2,6 +2,7 @@
 
 #include "app/controls.h"
 #include "app/keyfilter.h"
+#include "app/pictureexport.h"
 #include "core/layout.h"
 #include "draw/fonts.h"
 #include "lesson/check.h"
@@ -9,6 +10,7 @@
 #include "lesson/commands.h"
 #include "lesson/lessonstart.h"
 #include "navigation/moves.h"
+#include "scene/describe.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
@@ -18,6 +20,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -90,6 +93,12 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
     ui_.attach(this, controls_);
     OnCreate(ui_);
     wireHandlers();
+
+    QWidget* box = control(Control::ZeichenFlaeche1);
+    box->setAccessibleName(QStringLiteral("Zeichenfläche"));
+    ui_.setDescriber([this] { return describePicture(core_.s); });
+    pictures_ = new PictureExport(box, core_.ZeichenFlaeche1);
+    matchScreenDensity();
 
     keys_ = std::make_unique<KeyFilter>(
         core_.keys, this, [this] { return ui_.keyPreview(); }, [this] { run(OnKeydown); });
@@ -193,9 +202,24 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+// Whole device pixels per logical one; a fractional ratio takes the nearest
+// and leaves the last step to the paint box.
+void MainWindow::matchScreenDensity()
+{
+    const int k = std::clamp(int(std::lround(devicePixelRatioF())), 1, 4);
+    Surface& z = core_.ZeichenFlaeche1;
+    if (k == z.scale())
+        return;
+    z.setScale(k);
+    redraw(core_);
+}
+
 bool MainWindow::event(QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::ScreenChangeInternal:
+        matchScreenDensity();
+        break;
     case QEvent::Show:
         if (!activatedOnce_)
             ui_.focus(Control::ListBoxTaste);

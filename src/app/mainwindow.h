@@ -10,6 +10,7 @@
 #include <memory>
 
 class KeyFilter;
+class PictureExport;
 
 class MainWindow : public QWidget {
 public:
@@ -19,6 +20,7 @@ public:
     Core& core() { return core_; }
     QtUi& ui() { return ui_; }
     QWidget* control(Control c) const { return controls_[static_cast<int>(c)]; }
+    PictureExport& pictureExport() { return *pictures_; }
 
     // Designed client size.
     static constexpr int DesignWidth = 1184;
@@ -34,6 +36,8 @@ private:
     void chainTabOrder();
     void wireHandlers();
     void onClick(Control c, void (*handler)(Core&));
+    // Draws the picture at the screen's pixel density; redraws after a change.
+    void matchScreenDensity();
     // Runs a core handler and shows the picture it left.
     void run(void (*handler)(Core&));
 
@@ -41,6 +45,7 @@ private:
     Core core_{ui_};
     std::array<QWidget*, ControlCount> controls_{};
     std::unique_ptr<KeyFilter> keys_;
+    PictureExport* pictures_ = nullptr;  // owned by the paint box
     bool activatedOnce_ = false;
     bool returnFromOwnWindow_ = false;
 };

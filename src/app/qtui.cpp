@@ -116,7 +116,14 @@ QString QtUi::windowCaption() const
 
 void QtUi::surfaceChanged()
 {
-    widget(Control::ZeichenFlaeche1)->update();
+    QWidget* box = widget(Control::ZeichenFlaeche1);
+    // Screen readers hear of a change only when there is one.
+    if (describe_) {
+        const QString text = describe_();
+        if (text != box->accessibleDescription())
+            box->setAccessibleDescription(text);
+    }
+    box->update();
 }
 
 void QtUi::rideFrame()

@@ -4,6 +4,7 @@
 #include "core/ui.h"
 
 #include <array>
+#include <functional>
 
 class QWidget;
 
@@ -35,6 +36,9 @@ public:
     void setRidePause(int ms) { ridePauseMs_ = ms; }
     // Replaces the modal message box, so tests are never blocked by one.
     void setMessageHook(void (*hook)(const QString&)) { messageHook_ = hook; }
+    // Words for what the picture shows; surfaceChanged gives them to the
+    // paint box as its accessible description.
+    void setDescriber(std::function<QString()> describe) { describe_ = std::move(describe); }
 
 private:
     QWidget* window_ = nullptr;
@@ -42,4 +46,5 @@ private:
     bool keyPreview_ = true;
     int ridePauseMs_ = 20;
     void (*messageHook_)(const QString&) = nullptr;
+    std::function<QString()> describe_;
 };

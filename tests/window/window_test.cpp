@@ -58,7 +58,10 @@ TEST_F(WindowTest, AccessibleNamesAreTheCaptionsAndFollowChanges)
 {
     for (const ControlSpec& s : controlTable()) {
         QWidget* w = window->control(s.id);
-        EXPECT_EQ(accessibleName(w), window->ui().caption(s.id)) << s.name;
+        // The picture has no caption; screen readers hear what it is.
+        const QString want = s.id == Control::ZeichenFlaeche1 ? QStringLiteral("Zeichenfläche")
+                                                               : window->ui().caption(s.id);
+        EXPECT_EQ(accessibleName(w), want) << s.name;
     }
     EXPECT_EQ(accessibleName(find("ButStart2")),
               QStringLiteral("Wie erkennt man den Verlauf einer Skipiste: Die Ableitungsfunktion"));

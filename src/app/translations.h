@@ -1,0 +1,11 @@
+// Qt's own texts (dialog buttons, the line edit's context menu) in German,
+// to match the program's German texts.
+#pragma once
+
+class QCoreApplication;
+class QTranslator;
+
+// Loads qtbase_de from Qt's translation directory and installs it in the
+// application, which owns it. Nullptr (and nothing installed) when the
+// translation is not there: Qt then keeps its English texts.
+QTranslator* installGermanQtTexts(QCoreApplication& app);
