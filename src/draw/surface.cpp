@@ -117,7 +117,6 @@ void Surface::setFont(int height)
     font_ = QFont(windowFontFamily());
     font_.setPixelSize(std::max(1, height));
     metrics_ = QFontMetrics(font_);
-    shapedTexts_.clear();
 }
 
 void Surface::dsetlinestyle(int, int width, double) { penWidth_ = width; }
@@ -267,16 +266,17 @@ int Surface::textWidth(const QString& text) const { return shaped(text).width; }
 
 const Surface::ShapedText& Surface::shaped(const QString& text) const
 {
-    if (auto it = shapedTexts_.constFind(text); it != shapedTexts_.constEnd())
+    const QPair<int, QString> key(fontHeight_, text);
+    if (auto it = shapedTexts_.constFind(key); it != shapedTexts_.constEnd())
         return *it;
-    if (shapedTexts_.size() > 512)
+    if (shapedTexts_.size() > 1024)
         shapedTexts_.clear();
     QTextLayout layout(text, font_);
     layout.beginLayout();
     QTextLine line = layout.createLine();
     line.setPosition(QPointF(0, 0));
     layout.endLayout();
-    return *shapedTexts_.insert(text, {metrics_.horizontalAdvance(text), layout.glyphRuns()});
+    return *shapedTexts_.insert(key, {metrics_.horizontalAdvance(text), layout.glyphRuns()});
 }
 
 void Surface::textxy(int x, int y, int mode, const QString& text)

@@ -15,6 +15,7 @@
 #include <QGlyphRun>
 #include <QHash>
 #include <QList>
+#include <QPair>
 #include <QImage>
 #include <QRgb>
 #include <QString>
@@ -121,7 +122,9 @@ private:
     QRgb fontColor_ = WindowText;
     QFont font_;
     QFontMetrics metrics_{font_};
-    mutable QHash<QString, ShapedText> shapedTexts_;
+    // Keyed by font height and text: a picture switches heights many times,
+    // and shaping its texts again each time cost more than all its lines.
+    mutable QHash<QPair<int, QString>, ShapedText> shapedTexts_;
     // Cached pixel access; renewed after the image may have been shared or reallocated.
     mutable bool bufferStale_ = true;
     std::uint32_t* bits_ = nullptr;
