@@ -42,3 +42,19 @@ QPoint Model::skierPixel(double tx, double ty) const
     const long double size = s().TalwedlerGroesse;
     return QPoint(int(std::lround(anchor.x() + size * ru)), int(std::lround(anchor.y() - size * rv)));
 }
+
+QList<int> Model::gridColumns() const
+{
+    QList<int> out;
+    for (long double x = std::ceil(s().XMin / s().RasterX) * s().RasterX; x <= s().XMax; x += s().RasterX)
+        out.append(NormX(s(), x));
+    return out;
+}
+
+QList<int> Model::gridRows() const
+{
+    QList<int> out;
+    for (long double y = std::ceil(s().YMin / s().RasterY) * s().RasterY; y <= s().YMax; y += s().RasterY)
+        out.append(NormY(s(), y));
+    return out;
+}

@@ -6,6 +6,7 @@
 #include "core/core.h"
 #include "core/recorder.h"
 
+#include <QList>
 #include <QPoint>
 
 struct Model {
@@ -26,6 +27,9 @@ struct Model {
     QPoint skierPixel(double tx, double ty) const;
     // The slope of the present triangle: secant, or tangent when the points meet.
     long double slope() const;
+    // Surface columns and rows of the lesson-1 grid lines.
+    QList<int> gridColumns() const;
+    QList<int> gridRows() const;
 
     RecorderUi ui;
     Core core{ui};

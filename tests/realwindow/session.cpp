@@ -45,9 +45,10 @@ void RealWindow::SetUp()
 
 void RealWindow::TearDown()
 {
-    // REALWINDOW_KEEP=<dir> keeps the last screen of a failed test.
+    // REALWINDOW_KEEP=<dir> keeps the last screen of a failed test (of every
+    // test with REALWINDOW_KEEP_ALL set).
     const QString keep = qEnvironmentVariable("REALWINDOW_KEEP");
-    if (HasFailure() && !keep.isEmpty() && !shot.isNull()) {
+    if ((HasFailure() || qEnvironmentVariableIsSet("REALWINDOW_KEEP_ALL")) && !keep.isEmpty() && !shot.isNull()) {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         shot.save(QStringLiteral("%1/%2.%3.png").arg(keep, QString::fromLatin1(info->test_suite_name()),
                                                       QString::fromLatin1(info->name())));
@@ -69,7 +70,7 @@ bool RealWindow::startServer()
             continue;
         display = QStringLiteral(":%1").arg(n);
         server->start(QStringLiteral("Xvfb"), {display, QStringLiteral("-screen"), QStringLiteral("0"),
-                                              QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                                              screenSize, QStringLiteral("-nolisten"),
                                               QStringLiteral("tcp")});
         if (!server->waitForStarted(5000))
             return false;
@@ -187,7 +188,10 @@ void RealWindow::rest()
 
 QString RealWindow::title()
 {
-    return xdotool({QStringLiteral("getwindowname"), wid});
+    QString name = tool(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), wid}, 10000, false);
+    if (name.endsWith(QLatin1Char('\n')))
+        name.chop(1);
+    return name;
 }
 
 QSet<QString> RealWindow::visibleWindows()
@@ -289,7 +293,7 @@ bool RealWindow::settle(int quietMs, int timeoutMs)
     }
 }
 
-QString RealWindow::tool(const QString& name, const QStringList& args, int timeoutMs)
+QString RealWindow::tool(const QString& name, const QStringList& args, int timeoutMs, bool trim)
 {
     QProcess p;
     p.setProcessEnvironment(env);
@@ -299,7 +303,8 @@ QString RealWindow::tool(const QString& name, const QStringList& args, int timeo
         p.waitForFinished(2000);
         return QString();
     }
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    return trim ? out.trimmed() : out;
 }
 
 QString RealWindow::failing(const QImage& shot, const std::vector<Expect>& expectations)

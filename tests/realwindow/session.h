@@ -98,9 +98,12 @@ protected:
     // No pixel of the colour in the column between the rows (inclusive).
     Expect columnFree(int x, int top, int bottom, QRgb colour, const QString& what);
 
-    QString tool(const QString& name, const QStringList& args, int timeoutMs = 10000);
+    QString tool(const QString& name, const QStringList& args, int timeoutMs = 10000, bool trim = true);
     QString xdotool(const QStringList& args) { return tool(QStringLiteral("xdotool"), args); }
 
+    // Width x height x depth of the server's screen; a fixture may change it
+    // before SetUp.
+    QString screenSize = QStringLiteral("1280x1024x24");
     QTemporaryDir tmp;
     QString display;
     QProcessEnvironment env;
