@@ -1,0 +1,183 @@
+// Timings of the picture, the ride and one plain fill of the surface, on the
+// offscreen platform with the program's fonts. Every benchmark also reports
+// its time as a multiple of one surface fill (counter "x_fill"). The ratio
+// uses the thread's CPU time on both sides, so other load on the machine
+// does not bend it.
+#include "core/core.h"
+#include "core/recorder.h"
+#include "draw/fonts.h"
+#include "lesson/choice.h"
+#include "lesson/commands.h"
+#include "lesson/lessonstart.h"
+#include "navigation/trace.h"
+#include "scene/scene.h"
+
+#include <QGuiApplication>
+#include <QLocale>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <vector>
+
+namespace {
+
+double cpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Median CPU time of one Surface::clear, measured before the benchmarks run.
+double fillSeconds = 0;
+
+double measureFill()
+{
+    Surface z;
+    std::vector<double> samples;
+    for (int i = 0; i < 2001; ++i) {
+        const double t0 = cpuSeconds();
+        z.clear();
+        benchmark::DoNotOptimize(z.image().constBits());
+        samples.push_back(cpuSeconds() - t0);
+    }
+    std::nth_element(samples.begin(), samples.begin() + samples.size() / 2, samples.end());
+    return samples[samples.size() / 2];
+}
+
+struct Lesson {
+    explicit Lesson(int number)
+    {
+        if (number == 1)
+            ButStart1Click(c);
+        else
+            ButStart2Click(c);
+    }
+    RecorderUi ui;
+    Core c{ui};
+};
+
+// Runs the loop body and reports the time per iteration against one fill.
+template <typename Body>
+void timed(benchmark::State& state, Body body)
+{
+    const double t0 = cpuSeconds();
+    for (auto _ : state)
+        body();
+    const double perIteration = (cpuSeconds() - t0) / static_cast<double>(state.iterations());
+    state.counters["x_fill"] = perIteration / fillSeconds;
+}
+
+// A full picture as the window draws it: clear, draw, read the image.
+void fullPicture(benchmark::State& state, Core& c)
+{
+    timed(state, [&] {
+        c.ZeichenFlaeche1.clear();
+        GeschwindigkeitEinzeichnen(c.s, true);
+        benchmark::DoNotOptimize(c.ZeichenFlaeche1.image().constBits());
+    });
+}
+
+void BM_SurfaceFill(benchmark::State& state)
+{
+    Surface z;
+    timed(state, [&] {
+        z.clear();
+        benchmark::DoNotOptimize(z.image().constBits());
+    });
+}
+BENCHMARK(BM_SurfaceFill);
+
+void BM_PictureLesson1(benchmark::State& state)
+{
+    Lesson l(1);
+    fullPicture(state, l.c);
+}
+BENCHMARK(BM_PictureLesson1);
+
+void BM_PictureLesson2Zoomed60Marks(benchmark::State& state)
+{
+    Lesson l(2);
+    ProgramState& s = l.c.s;
+    const int level = s.SchrittStufe;
+    ButZoomenClick(l.c);
+    ButZoomenClick(l.c);
+    if (s.SchrittStufe != level + 2 || s.AbleitungsAnzahl < 60) {
+        state.SkipWithError("two zoom steps did not happen");
+        return;
+    }
+    for (int k = 0; k < 60; ++k)
+        markTrace(s, s.AbleitungsFeld[static_cast<std::size_t>(k * s.AbleitungsAnzahl / 60)].Stelle);
+    const int marked = static_cast<int>(std::count_if(s.AbleitungsFeld.begin(), s.AbleitungsFeld.end(),
+                                                      [](const AbleitungsPunkt& p) { return p.Markiert; }));
+    if (marked != 60) {
+        state.SkipWithError("not 60 marked trace points");
+        return;
+    }
+    fullPicture(state, l.c);
+}
+BENCHMARK(BM_PictureLesson2Zoomed60Marks);
+
+void BM_PictureSkierAndExtensionOff(benchmark::State& state)
+{
+    Lesson l(1);
+    l.c.s.TalwedlerSichtbar = false;
+    l.c.s.VerlaengerungSichtbar = false;
+    fullPicture(state, l.c);
+}
+BENCHMARK(BM_PictureSkierAndExtensionOff);
+
+// One ride frame: both points move one step, the picture is drawn over the
+// last one (as the ride does), turning at the window's edges.
+void BM_RideFrame(benchmark::State& state)
+{
+    Lesson l(1);
+    ProgramState& s = l.c.s;
+    double delta = s.Schrittweite;
+    timed(state, [&] {
+        if (s.Xo + delta <= s.XMin || s.Xo + delta >= s.XMax || s.X + delta <= s.XMin
+            || s.X + delta >= s.XMax)
+            delta = -delta;
+        s.Xo += delta;
+        s.X += delta;
+        GeschwindigkeitEinzeichnen(s, true);
+        l.ui.rideFrame();
+        benchmark::DoNotOptimize(l.c.ZeichenFlaeche1.image().constBits());
+    });
+}
+BENCHMARK(BM_RideFrame);
+
+// A whole ride from the initial view of function 1, with no pause per frame.
+void BM_WholeRide(benchmark::State& state)
+{
+    Lesson l(1);
+    const ProgramState start = l.c.s;
+    timed(state, [&] {
+        l.c.s = start;
+        ButFahrenClick(l.c);
+        benchmark::DoNotOptimize(l.c.ZeichenFlaeche1.image().constBits());
+    });
+    state.counters["frames"] = static_cast<double>(l.ui.rideFrames) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_WholeRide)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    loadFonts();
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    fillSeconds = measureFill();
+    std::printf("One surface fill (833x706), median CPU time of 2001: %.1f us\n", fillSeconds * 1e6);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
