@@ -225,8 +225,10 @@ bool MainWindow::event(QEvent* event)
             ui_.focus(Control::ListBoxTaste);
         break;
     case QEvent::WindowActivate:
-        // First shown, or back from another window of ours (a message).
-        if (!activatedOnce_ || returnFromOwnWindow_)
+        // First shown, or back from another window of ours (a message). A
+        // click that brought the window back has placed the focus itself (into
+        // the slope box, say, where the student now types): it stays there.
+        if (!activatedOnce_ || (returnFromOwnWindow_ && focusWidget() == focusAtDeactivate_))
             ui_.focus(Control::ListBoxTaste);
         activatedOnce_ = true;
         returnFromOwnWindow_ = false;
@@ -234,6 +236,7 @@ bool MainWindow::event(QEvent* event)
     case QEvent::WindowDeactivate: {
         QWidget* now = QApplication::activeWindow();
         returnFromOwnWindow_ = (now && now != this) || QApplication::activeModalWidget();
+        focusAtDeactivate_ = focusWidget();
         break;
     }
     default:

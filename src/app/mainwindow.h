@@ -5,6 +5,7 @@
 #include "app/qtui.h"
 #include "core/core.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -48,4 +49,5 @@ private:
     PictureExport* pictures_ = nullptr;  // owned by the paint box
     bool activatedOnce_ = false;
     bool returnFromOwnWindow_ = false;
+    QPointer<QWidget> focusAtDeactivate_;  // the focus when a window of ours took over
 };

@@ -127,15 +127,30 @@ TEST_F(Check, CommaSlopeIsRightAndTextThatIsNoNumberBringsAMessage)
     EXPECT_EQ(title(), QStringLiteral("x0=10 deltax=10# "));
     EXPECT_TRUE(shot.copy(surfaceRect()) == right.copy(surfaceRect())) << "a wrong answer changed the picture";
 
-    // The key commands work again after the check: Right moves the skier
-    // and empties the verdicts.
+    // In the edit box the cursor keys only move the text cursor; after the
+    // next check Right runs alone, the Left presses made while typing are
+    // forgotten, and the verdicts are emptied.
+    const QImage beforeEdit = shot;
+    click(Control::EditSteigung);
+    keys({QStringLiteral("Left"), QStringLiteral("Left"), QStringLiteral("Page_Up")});
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(shot.copy(surfaceRect()) == beforeEdit.copy(surfaceRect())) << "a key in the edit box ran a command";
+    keys({QStringLiteral("ctrl+a")});
+    type(QStringLiteral("0,6"));
+    click(Control::ButSteigungPruefen);
+    EXPECT_EQ(waitForAll({verdict(Control::Erfolgsmeldung1, QStringLiteral("Richtig !")),
+                          verdict(Control::Erfolgsmeldung2, QString())}),
+              QString());
     Model moved(1);
     NachRechts(moved.core);
-    keys({QStringLiteral("Right")});
     const QPoint head = moved.skierPixel(SkierHead.x(), SkierHead.y());
-    EXPECT_EQ(waitForAll({{"skier moved right", [&](const QImage& s) { return bluePatch(s, head); }},
+    keys({QStringLiteral("Right")});
+    EXPECT_EQ(waitForAll({{"skier one step right", [&](const QImage& s) { return bluePatch(s, head); }},
                           verdict(Control::Erfolgsmeldung1, QString()), verdict(Control::Erfolgsmeldung2, QString())}),
               QString());
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(bluePatch(shot, head)) << "the skier did not stay one step right";
+    EXPECT_EQ(title(), QStringLiteral("x0=10 deltax=10# "));
 }
 
 TEST_F(Check, AfterFourRightAnswersTheComputerTakesOverAndTheSkierRides)
