@@ -1,9 +1,24 @@
 # Two commands: `make run` builds and starts Talwedler, `make test` builds
-# and runs every test. Both install missing Debian packages first.
+# and runs every test, in the normal build and again in a build with
+# AddressSanitizer and UndefinedBehaviorSanitizer. Both install missing
+# Debian packages first.
 BUILD ?= build
+ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 
-.PHONY: setup configure build run test bench clean
+# Sanitizer run settings: any report fails the test. The leak suppressions
+# cover third-party libraries only (see the file). No strict_string_checks:
+# libxkbcommon calls strndup on buffers without a final NUL, which strndup
+# allows but that check reports. The command fuzzer runs
+# half its default length there; the normal build runs it in full.
+ASAN_COMMON = detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1
+SANITIZER_ENV = \
+	ASAN_OPTIONS=$(ASAN_COMMON) \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0 \
+	TALWEDLER_FUZZ_COMMANDS=1000
+
+.PHONY: setup configure build run test test-normal configure-asan build-asan test-asan bench clean
 
 setup:
 	./scripts/install-deps.sh
@@ -17,13 +32,32 @@ build: configure
 run: build
 	./$(BUILD)/talwedler
 
-test: build
+test: test-normal test-asan
+
+test-normal: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# clang, so the same build also has the libFuzzer target; -O1 keeps the
+# sanitized tests quick while the reports keep their line numbers.
+configure-asan: setup
+	CC=clang CXX=clang++ cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug \
+		-DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DTALWEDLER_SANITIZE=ON
+
+build-asan: configure-asan
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+
+# Two passes: the window tests get full allocation stacks (slower), which
+# the suppression of a Qt leak needs; everything else keeps ASan's quick
+# frame-pointer stacks.
+test-asan: build-asan
+	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) -LE '^window$$'
+	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ASAN_OPTIONS=$(ASAN_COMMON):fast_unwind_on_malloc=0 ctest --output-on-failure -j $(JOBS) -L '^window$$'
 
 bench: setup
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTALWEDLER_BENCH=ON -DBUILD_TESTING=OFF
-	cmake --build build-bench -j $(JOBS)
-	./build-bench/bench/talwedler_bench
+	cmake --build build-bench -j $(JOBS) --target talwedler_bench talwedler_startup
+	./build-bench/bench/talwedler_bench --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
+	./build-bench/bench/talwedler_startup 9
 
 clean:
-	rm -rf $(BUILD) build-bench
+	rm -rf $(BUILD) $(ASAN_BUILD) build-bench

@@ -4,6 +4,7 @@
 set -e
 PACKAGES="build-essential cmake make pkg-config ccache qt6-base-dev libgl-dev \
 libgtest-dev libgmock-dev libbenchmark-dev \
+clang libclang-rt-14-dev \
 fonts-wine fonts-dejavu-core fonts-dejavu-extra \
 xvfb xdotool imagemagick x11-utils \
 qt6-translations-l10n appstream desktop-file-utils dpkg-dev"

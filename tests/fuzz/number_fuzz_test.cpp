@@ -1,0 +1,53 @@
+// The number properties of number_checks.h on the seed inputs and on seeded
+// random inputs (TALWEDLER_FUZZ_NUMBERS of them), for builds without
+// libFuzzer. Inputs are biased towards number-like texts so the reader gets
+// past its first character.
+#include "number_checks.h"
+
+#include <QDir>
+#include <QFile>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <random>
+#include <vector>
+
+namespace {
+
+TEST(NumberFuzz, SeedInputsKeepTheProperties)
+{
+    const QDir dir(QStringLiteral(TALWEDLER_FUZZ_CORPUS));
+    const QStringList files = dir.entryList(QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString& name : files) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        EXPECT_EQ(checkNumberTexts(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                   static_cast<std::size_t>(bytes.size())),
+                  "")
+            << name.toStdString();
+    }
+}
+
+TEST(NumberFuzz, RandomInputsKeepTheProperties)
+{
+    const char* env = std::getenv("TALWEDLER_FUZZ_NUMBERS");
+    const int count = env && std::atoi(env) > 0 ? std::atoi(env) : 30000;
+    static const char alphabet[] = "0123456789,.-+eE \t";
+    std::mt19937 rng(20240611);
+    std::vector<std::uint8_t> input;
+    for (int n = 0; n < count; ++n) {
+        const int len = std::uniform_int_distribution<int>(0, 40)(rng);
+        input.assign(static_cast<std::size_t>(len) + 1, 0);
+        input[0] = static_cast<std::uint8_t>(rng());
+        const bool numberLike = (input[0] & 3) == 0 && rng() % 4 != 0;
+        for (int i = 1; i <= len; ++i)
+            input[static_cast<std::size_t>(i)] =
+                numberLike ? static_cast<std::uint8_t>(alphabet[rng() % (sizeof alphabet - 1)])
+                           : static_cast<std::uint8_t>(rng());
+        const std::string why = checkNumberTexts(input.data(), input.size());
+        ASSERT_EQ(why, "") << "input " << n;
+    }
+}
+
+}  // namespace
