@@ -2,7 +2,7 @@
 # Installs the Debian packages Talwedler needs to build, run and test.
 # Runs as root or through sudo; does nothing when everything is there.
 set -e
-PACKAGES="build-essential cmake make pkg-config ccache qt6-base-dev libgl-dev \
+PACKAGES="build-essential cmake make pkg-config ccache qt6-base-dev libgl-dev libx11-dev libxcb1-dev \
 libgtest-dev libgmock-dev libbenchmark-dev \
 clang libclang-rt-14-dev \
 fonts-wine fonts-dejavu-core fonts-dejavu-extra \

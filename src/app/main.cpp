@@ -1,3 +1,4 @@
+#include "app/closewatcher.h"
 #include "app/mainwindow.h"
 #include "app/translations.h"
 #include "draw/fonts.h"
@@ -14,5 +15,6 @@ int main(int argc, char** argv)
     loadFonts();
     MainWindow window;
     window.showMaximized();
+    CloseWatcher closer(&window);
     return QApplication::exec();
 }
