@@ -103,12 +103,12 @@ QFont fontFor(const FontSpec& font)
 
 namespace {
 
-QWidget* makeWidget(const ControlSpec& spec, QWidget* parent, const Surface* surface)
+QWidget* makeWidget(const ControlSpec& row, QWidget* parent, const Surface* surface)
 {
-    const QString text = spec.text ? QString::fromUtf8(spec.text) : QString();
-    switch (spec.kind) {
+    const QString text = row.text ? QString::fromUtf8(row.text) : QString();
+    switch (row.kind) {
     case ControlKind::PaintBox:
-        return new PaintBox(spec.id == Control::ZeichenFlaeche1 ? surface : nullptr, parent);
+        return new PaintBox(row.id == Control::ZeichenFlaeche1 ? surface : nullptr, parent);
     case ControlKind::Label: {
         auto* l = new QLabel(text, parent);
         l->setTextFormat(Qt::PlainText);
@@ -133,7 +133,7 @@ QWidget* makeWidget(const ControlSpec& spec, QWidget* parent, const Surface* sur
     }
     case ControlKind::Radio: {
         auto* r = new QRadioButton(text, parent);
-        r->setChecked(spec.checked);
+        r->setChecked(row.checked);
         return r;
     }
     case ControlKind::Memo: {
@@ -148,23 +148,23 @@ QWidget* makeWidget(const ControlSpec& spec, QWidget* parent, const Surface* sur
 
 }  // namespace
 
-QWidget* createControl(const ControlSpec& spec, QWidget* parent, const Surface* surface)
+QWidget* createControl(const ControlSpec& row, QWidget* parent, const Surface* surface)
 {
-    QWidget* w = makeWidget(spec, parent, surface);
-    w->setObjectName(QString::fromLatin1(spec.name));
-    w->setGeometry(spec.left, spec.top, spec.width, spec.height);
-    if (spec.font.family)
-        w->setFont(fontFor(spec.font));
-    if (spec.font.color != 0) {
+    QWidget* w = makeWidget(row, parent, surface);
+    w->setObjectName(QString::fromLatin1(row.name));
+    w->setGeometry(row.left, row.top, row.width, row.height);
+    if (row.font.family)
+        w->setFont(fontFor(row.font));
+    if (row.font.color != 0) {
         QPalette pal = w->palette();
         for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-            pal.setColor(role, QColor::fromRgba(spec.font.color));
+            pal.setColor(role, QColor::fromRgba(row.font.color));
         w->setPalette(pal);
     }
     if (auto* label = qobject_cast<QLabel*>(w))
         fitLabel(label);
-    w->setEnabled(spec.enabled);
-    if (!spec.visible)
+    w->setEnabled(row.enabled);
+    if (!row.visible)
         w->hide();
     return w;
 }

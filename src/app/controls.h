@@ -55,7 +55,7 @@ private:
 
 // Makes the widget for one layout row with its place, text, font, colour
 // and initial state. The surface is used by the first paint box only.
-QWidget* createControl(const ControlSpec& spec, QWidget* parent, const Surface* surface);
+QWidget* createControl(const ControlSpec& row, QWidget* parent, const Surface* surface);
 
 // A label keeps its designed size but grows to show a longer caption.
 void fitLabel(QLabel* label);

@@ -85,7 +85,7 @@ const std::array<ControlSpec, ControlCount>& controlTable()
     return table;
 }
 
-const ControlSpec& spec(Control c)
+const ControlSpec& layoutOf(Control c)
 {
     return table[static_cast<std::size_t>(c)];
 }

@@ -33,7 +33,7 @@ struct ControlSpec {
 };
 
 const std::array<ControlSpec, ControlCount>& controlTable();
-const ControlSpec& spec(Control c);
+const ControlSpec& layoutOf(Control c);
 
 // The help text shown in Memo2, one entry per line, trailing blanks kept.
 const QStringList& helpLines();

@@ -52,7 +52,7 @@ protected:
     // Right end of the dark text in a verdict label; -1 when it is empty.
     int textRight(const QImage& s, Control label) const
     {
-        const ControlSpec& l = spec(label);
+        const ControlSpec& l = layoutOf(label);
         int right = -1;
         for (int y = l.top; y < l.top + l.height; ++y) {
             for (int x = l.left; x < 1184; ++x) {
@@ -66,15 +66,15 @@ protected:
     // Where a verdict label's text ends when it shows `text`.
     static int expectedRight(Control label, const QString& text)
     {
-        const QFontMetrics fm(fontFor(spec(label).font));
-        return spec(label).left + fm.boundingRect(text).right();
+        const QFontMetrics fm(fontFor(layoutOf(label).font));
+        return layoutOf(label).left + fm.boundingRect(text).right();
     }
 
     // The label shows exactly this text, judged by where its ink ends.
     Expect verdict(Control label, const QString& text)
     {
         const int want = text.isEmpty() ? -1 : expectedRight(label, text);
-        return {QStringLiteral("%1 shows \"%2\" (ink to column %3)").arg(QString::fromUtf8(spec(label).name), text).arg(want),
+        return {QStringLiteral("%1 shows \"%2\" (ink to column %3)").arg(QString::fromUtf8(layoutOf(label).name), text).arg(want),
                 [=, this](const QImage& s) {
                     const int right = textRight(s, label);
                     return text.isEmpty() ? right < 0 : std::abs(right - want) <= 3;

@@ -40,7 +40,7 @@ protected:
 
     bool redTextShown(const QImage& s, Control label) const
     {
-        const ControlSpec& l = spec(label);
+        const ControlSpec& l = layoutOf(label);
         for (int y = l.top; y < l.top + l.height; ++y) {
             for (int x = l.left; x < l.left + l.width; ++x) {
                 const QColor c(s.pixel(at(x, y)));

@@ -120,7 +120,7 @@ TEST_F(Lesson, ChoosingXCubedShowsItsCurveInItsInitialView)
     ASSERT_TRUE(waitFor([&](const QImage& s) { return s.pixel(panel) != lessonPicture.pixel(panel); }))
         << "the function panel did not open";
     const QPoint fu4 = centreOf(Control::Fu4);
-    clickAt({fu4.x() - spec(Control::Fu4).width / 2 + 7, fu4.y()});  // the radio's circle
+    clickAt({fu4.x() - layoutOf(Control::Fu4).width / 2 + 7, fu4.y()});  // the radio's circle
     ASSERT_TRUE(settle());
     const QRect besidePanel = surfaceRect().adjusted(400, 0, 0, 0);
     EXPECT_TRUE(shot.copy(besidePanel) == lessonPicture.copy(besidePanel)) << "the picture changed before OK";

@@ -147,10 +147,10 @@ void RealWindow::stopProgram()
 
 QPoint RealWindow::centreOf(Control c)
 {
-    const ControlSpec& s = spec(c);
+    const ControlSpec& s = layoutOf(c);
     QPoint p(s.left + s.width / 2, s.top + s.height / 2);
     for (int parent = s.parent; parent >= 0;) {
-        const ControlSpec& ps = spec(static_cast<Control>(parent));
+        const ControlSpec& ps = layoutOf(static_cast<Control>(parent));
         p += QPoint(ps.left, ps.top);
         parent = ps.parent;
     }
