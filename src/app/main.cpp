@@ -1,12 +1,24 @@
 #include "app/closewatcher.h"
 #include "app/mainwindow.h"
+#include "app/options.h"
 #include "app/translations.h"
 #include "draw/fonts.h"
 
 #include <QApplication>
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    // --help, --version and bad options answer without opening a window.
+    const ParsedCommandLine command = parseCommandLine(arguments);
+    if (command.exitCode >= 0) {
+        std::fputs(command.out.toLocal8Bit().constData(), stdout);
+        std::fputs(command.err.toLocal8Bit().constData(), stderr);
+        return command.exitCode;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Talwedler"));
     // Lets the desktop match the window to its launcher and icon.

@@ -1,0 +1,21 @@
+// The command line: every option of the program is declared and read here,
+// through one QCommandLineParser, before any window exists.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the command line asks of this start. Defaults are the plain program.
+struct StartOptions {
+};
+
+struct ParsedCommandLine {
+    StartOptions options;
+    // -1: start the program; otherwise exit at once with this code.
+    int exitCode = -1;
+    QString out;  // text for standard output (--help, --version)
+    QString err;  // text for standard error (a bad option or value)
+};
+
+// Reads arguments (argv, program name first). Needs no QCoreApplication.
+ParsedCommandLine parseCommandLine(const QStringList& arguments);
