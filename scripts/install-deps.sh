@@ -7,7 +7,7 @@ libgtest-dev libgmock-dev libbenchmark-dev \
 clang libclang-rt-14-dev \
 fonts-wine fonts-dejavu-core fonts-dejavu-extra \
 xvfb xdotool imagemagick x11-utils \
-qt6-translations-l10n appstream desktop-file-utils dpkg-dev"
+qt6-translations-l10n qt6-l10n-tools qt6-tools-dev appstream desktop-file-utils dpkg-dev"
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

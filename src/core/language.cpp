@@ -1,0 +1,77 @@
+#include "core/language.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+
+namespace {
+
+// "de_DE.UTF-8", "de", "de_AT@euro" are German; "C", "en_GB", "deu" are not.
+std::optional<Language> localeLanguage(const QString& locale)
+{
+    const QString code = locale.section(QLatin1Char('_'), 0, 0).section(QLatin1Char('.'), 0, 0)
+                             .section(QLatin1Char('@'), 0, 0).toLower();
+    if (code == QLatin1String("de"))
+        return Language::German;
+    if (code == QLatin1String("en"))
+        return Language::English;
+    return std::nullopt;
+}
+
+}  // namespace
+
+Language languageFromEnvironment(const EnvironmentLookup& env)
+{
+    for (const QString& entry : env("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        if (const auto language = localeLanguage(entry))
+            return *language;
+    }
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString value = env(name);
+        if (!value.isEmpty())
+            return localeLanguage(value).value_or(Language::English);
+    }
+    return Language::English;
+}
+
+Language languageFromEnvironment()
+{
+    return languageFromEnvironment([](const char* name) { return qEnvironmentVariable(name); });
+}
+
+std::optional<Language> languageFromName(const QString& name)
+{
+    const QString n = name.trimmed().toLower();
+    if (n == QLatin1String("de") || n == QLatin1String("deutsch"))
+        return Language::German;
+    if (n == QLatin1String("en") || n == QLatin1String("english"))
+        return Language::English;
+    return std::nullopt;
+}
+
+std::unique_ptr<QTranslator> loadProgramTexts(Language language)
+{
+    if (language == Language::German)
+        return nullptr;
+    auto texts = std::make_unique<QTranslator>();
+    if (!texts->load(QStringLiteral(":/i18n/talwedler_en.qm")))
+        return nullptr;
+    return texts;
+}
+
+std::unique_ptr<QTranslator> installProgramTexts(Language language)
+{
+    auto texts = loadProgramTexts(language);
+    if (texts && !QCoreApplication::installTranslator(texts.get()))
+        return nullptr;
+    return texts;
+}
+
+QString translatedBy(const QTranslator* texts, const char* context, const char* source)
+{
+    if (texts) {
+        const QString t = texts->translate(context, source);
+        if (!t.isEmpty())
+            return t;
+    }
+    return QString::fromUtf8(source);
+}
