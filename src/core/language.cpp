@@ -5,7 +5,8 @@
 
 namespace {
 
-// "de_DE.UTF-8", "de", "de_AT@euro" are German; "C", "en_GB", "deu" are not.
+// "de_DE.UTF-8", "de", "de_AT@euro" are German; "en_GB" is English; others
+// ("fr_FR", "deu") are neither.
 std::optional<Language> localeLanguage(const QString& locale)
 {
     const QString code = locale.section(QLatin1Char('_'), 0, 0).section(QLatin1Char('.'), 0, 0)
@@ -15,6 +16,14 @@ std::optional<Language> localeLanguage(const QString& locale)
     if (code == QLatin1String("en"))
         return Language::English;
     return std::nullopt;
+}
+
+// The C locale asks for no translation: as with gettext, a program then
+// shows its source texts, here the German ones.
+bool untranslatedLocale(const QString& locale)
+{
+    const QString code = locale.section(QLatin1Char('.'), 0, 0);
+    return code == QLatin1String("C") || code == QLatin1String("POSIX");
 }
 
 }  // namespace
@@ -27,10 +36,13 @@ Language languageFromEnvironment(const EnvironmentLookup& env)
     }
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const QString value = env(name);
-        if (!value.isEmpty())
-            return localeLanguage(value).value_or(Language::English);
+        if (value.isEmpty())
+            continue;
+        if (untranslatedLocale(value))
+            return Language::German;
+        return localeLanguage(value).value_or(Language::English);
     }
-    return Language::English;
+    return Language::German;
 }
 
 Language languageFromEnvironment()

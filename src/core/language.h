@@ -17,7 +17,8 @@ using EnvironmentLookup = std::function<QString(const char* name)>;
 // German when the user's locale is German, English for every other one.
 // LANGUAGE (a colon-separated priority list) is asked first: its first
 // entry we have texts for decides. Otherwise the first set one of LC_ALL,
-// LC_MESSAGES and LANG decides.
+// LC_MESSAGES and LANG decides; the C (POSIX) locale, or none at all, means
+// untranslated, so the German source texts.
 Language languageFromEnvironment(const EnvironmentLookup& env);
 Language languageFromEnvironment();
 

@@ -17,8 +17,10 @@ struct EnvCase {
 };
 
 const EnvCase envCases[] = {
-    {"nothing set", {}, Language::English},
-    {"C locale", {{"LANG", "C.UTF-8"}}, Language::English},
+    {"nothing set: untranslated", {}, Language::German},
+    {"C locale: untranslated", {{"LANG", "C.UTF-8"}}, Language::German},
+    {"POSIX locale: untranslated", {{"LC_ALL", "POSIX"}, {"LANG", "en_US.UTF-8"}}, Language::German},
+    {"LANGUAGE over the C locale", {{"LANGUAGE", "en"}, {"LANG", "C.UTF-8"}}, Language::English},
     {"German LANG", {{"LANG", "de_DE.UTF-8"}}, Language::German},
     {"Austrian LANG with modifier", {{"LANG", "de_AT@euro"}}, Language::German},
     {"bare de", {{"LANG", "de"}}, Language::German},
@@ -26,7 +28,7 @@ const EnvCase envCases[] = {
     {"LC_ALL before LANG", {{"LC_ALL", "en_GB.UTF-8"}, {"LANG", "de_DE.UTF-8"}}, Language::English},
     {"LC_ALL German over English LANG", {{"LC_ALL", "de_CH.UTF-8"}, {"LANG", "en_US.UTF-8"}}, Language::German},
     {"LC_MESSAGES before LANG", {{"LC_MESSAGES", "de_DE.UTF-8"}, {"LANG", "en_US.UTF-8"}}, Language::German},
-    {"LC_ALL before LC_MESSAGES", {{"LC_ALL", "C"}, {"LC_MESSAGES", "de_DE.UTF-8"}}, Language::English},
+    {"LC_ALL before LC_MESSAGES", {{"LC_ALL", "fr_FR"}, {"LC_MESSAGES", "de_DE.UTF-8"}}, Language::English},
     {"LANGUAGE before all", {{"LANGUAGE", "de"}, {"LC_ALL", "en_US.UTF-8"}}, Language::German},
     {"LANGUAGE English over German LANG", {{"LANGUAGE", "en_GB:en"}, {"LANG", "de_DE.UTF-8"}}, Language::English},
     {"LANGUAGE list: first one we have", {{"LANGUAGE", "fr:de:en"}, {"LANG", "en_US.UTF-8"}}, Language::German},

@@ -2,6 +2,7 @@
 #include "scene_fixture.h"
 
 #include "core/language.h"
+#include "scene/describe.h"
 
 #include <QCoreApplication>
 
@@ -81,4 +82,19 @@ TEST_F(EnglishPicture, LabelsStayInsideThePicture)
             EXPECT_LE(left + w, z.width()) << r.text.toStdString();
         }
     }
+}
+
+// What a screen reader says about the picture, in English; numbers keep the
+// locale's separator (German in these tests).
+TEST_F(EnglishPicture, DescriptionForScreenReaders)
+{
+    start(1);
+    drawPicture();
+    EXPECT_EQ(describePicture(s), QStringLiteral("Ski slope: f(x) = 0.02 x squared. Skier at Xo = 10, "
+                                                 "second point X = 20. Slope m = ?."));
+    start(2);
+    drawPicture();
+    EXPECT_EQ(describePicture(s), QStringLiteral("Ski slope: f(x) = -0.2 x cubed + 0.585 x squared + 0.5. "
+                                                 "Skier at Xo = %1. Slope f'(Xo) = ?.")
+                                      .arg(st(1, 4, s.Xo).replace(QLatin1Char('.'), QLatin1Char(','))));
 }
