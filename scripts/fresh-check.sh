@@ -57,6 +57,7 @@ echo "checking commit $(git -C "$repo" log -1 --format='%h %s' "$head")"
 
 step "bootstrapping Debian 12 (minbase, plus git)"
 root=$(mktemp -d "${TMPDIR:-/var/tmp}/fresh-check.XXXXXX")
+chmod 755 "$root"  # the tree's /, as on a real system
 echo "tree: $root"
 mmdebstrap --variant=minbase --include=git "$SUITE" "$root" \
   "deb $MIRROR $SUITE main" "deb $MIRROR $SUITE-updates main" \
