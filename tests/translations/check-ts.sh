@@ -25,5 +25,14 @@ for ts in "$root"/translations/*.ts; do
     status=1
   fi
 done
+# A German text that bypasses the translation system: a string with an
+# umlaut or ß outside translate()/QT_TRANSLATE_NOOP (comments and the
+# continuation lines of a marked text are left out). Catches most new texts
+# that were not marked at all, which lupdate cannot see.
+if grep -rnP '"[^"]*[äöüßÄÖÜ][^"]*"' "$root/src" --include='*.cpp' --include='*.h' \
+    | grep -vE 'translate\(|QT_TRANSLATE_NOOP' | grep -vP '^[^:]+:\d+:\s*("|//)' >&2; then
+  echo "FAIL: German texts above are not marked for translation" >&2
+  status=1
+fi
 [ "$status" -eq 0 ] && echo "translations complete"
 exit $status
