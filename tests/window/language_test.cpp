@@ -3,6 +3,7 @@
 #include "window_fixture.h"
 
 #include "app/controls.h"
+#include "app/translations.h"
 #include "core/language.h"
 #include "core/layout.h"
 
@@ -142,4 +143,11 @@ TEST(LanguageChoice, GermanIsTheSourceAndEnglishIsBuiltIn)
     const auto english = loadProgramTexts(Language::English);
     ASSERT_NE(english, nullptr) << "talwedler_en.qm missing from the resources";
     EXPECT_EQ(english->language(), QStringLiteral("en"));
+}
+
+// Qt's own dialog texts stay English in the English program.
+TEST(LanguageChoice, EnglishKeepsQtsOwnTexts)
+{
+    installQtTexts(*qApp, Language::English);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
 }
