@@ -25,6 +25,7 @@ libbenchmark-dev
 # sanitizer build and libFuzzer
 clang
 libclang-rt-14-dev
+llvm                         # llvm-symbolizer: names in sanitizer reports, which the leak suppressions match
 # fonts the program loads by path
 fonts-wine
 fonts-dejavu-core
