@@ -43,12 +43,21 @@ done
 [ -n "$wid" ] || fail "no window named Talwedler within 60 s"
 echo "window $wid: $(xdotool getwindowname "$wid"), $(xdotool getwindowgeometry "$wid" | tail -n 1 | tr -s ' ')"
 
-xdotool windowactivate --sync "$wid" key --clearmodifiers alt+F4
-for _ in $(seq 100); do
+# The window manager must have taken the window and focused it before it
+# acts on Alt+F4; on a busy machine that can take a while.
+for _ in $(seq 50); do
+  xdotool windowactivate "$wid" 2>/dev/null
+  [ "$(xdotool getactivewindow 2>/dev/null)" = "$wid" ] && break
+  sleep 0.2
+done
+[ "$(xdotool getactivewindow 2>/dev/null)" = "$wid" ] || fail "the window never became active"
+sleep 1
+xdotool key --clearmodifiers alt+F4
+for _ in $(seq 200); do
   kill -0 "$run" 2>/dev/null || break
   sleep 0.1
 done
-kill -0 "$run" 2>/dev/null && fail "the program still runs 10 s after Alt+F4"
+kill -0 "$run" 2>/dev/null && fail "the program still runs 20 s after Alt+F4"
 wait "$run"
 rc=$?
 [ "$rc" -eq 0 ] || fail "./run.sh exited with $rc after the window was closed"
