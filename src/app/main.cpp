@@ -26,7 +26,7 @@ int main(int argc, char** argv)
     installGermanQtTexts(app);
     loadFonts();
     MainWindow window;
-    window.showMaximized();
+    window.showAsAsked(command.options);
     CloseWatcher closer(&window);
     return QApplication::exec();
 }

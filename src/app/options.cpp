@@ -1,6 +1,9 @@
 #include "app/options.h"
 
+#include "app/designscale.h"
+
 #include <QCommandLineParser>
+#include <QLocale>
 
 #ifndef TALWEDLER_VERSION
 #define TALWEDLER_VERSION "0"
@@ -30,14 +33,29 @@ void declareOptions(QCommandLineParser& parser)
     parser.setApplicationDescription(QStringLiteral("Talwedler: die Ableitung als Skipiste."));
     parser.addOption({{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Zeigt diese Hilfe und endet.")});
     parser.addOption({{QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Zeigt die Version und endet.")});
+    parser.addOption({QStringLiteral("zoom"),
+                      QStringLiteral("Startet in dieser Größe, z. B. 1,5 für anderthalbfach (0,6 bis 3)."),
+                      QStringLiteral("faktor")});
+    parser.addOption({QStringLiteral("vollbild"), QStringLiteral("Startet im Vollbild (für Beamer).")});
 }
 
 // Values of the options; false with a message in err when one is bad.
 bool readOptions(const QCommandLineParser& parser, StartOptions& options, QString& err)
 {
-    Q_UNUSED(parser);
-    Q_UNUSED(options);
-    Q_UNUSED(err);
+    options.fullScreen = parser.isSet(QStringLiteral("vollbild"));
+    if (parser.isSet(QStringLiteral("zoom"))) {
+        // Both 1,5 and 1.5, whatever the locale.
+        QString text = parser.value(QStringLiteral("zoom")).trimmed();
+        text.replace(QLatin1Char(','), QLatin1Char('.'));
+        bool ok = false;
+        const double k = QLocale::c().toDouble(text, &ok);
+        if (!ok || !(k >= MinDesignScale && k <= MaxDesignScale)) {
+            err = QStringLiteral("Ungültiger Wert für --zoom: \"%1\". Erlaubt ist eine Zahl von 0,6 bis 3, z. B. 1,5.")
+                      .arg(parser.value(QStringLiteral("zoom")));
+            return false;
+        }
+        options.zoom = k;
+    }
     return true;
 }
 

@@ -315,10 +315,15 @@ void Surface::textxy(int x, int y, int mode, const QString& text)
     if (left + W > -H && left < width() + H && top + H > -H && top < height() + H) {
         QPainter& p = painter();
         p.setPen(QColor::fromRgb(fontColor_));
-        // On the cell's snapped corner, so the glyphs sit in it as at k = 1.
+        // On the cell's snapped corner, so the glyphs sit in it as at k = 1;
+        // unhinted scaled outlines may reach a pixel past it: kept inside.
         const QPointF at(double(edge(left)) / scale_, double(edge(top)) / scale_);
+        if (scale_ != 1.0)
+            p.setClipRect(QRectF(at, QPointF(double(edge(left + W)) / scale_, double(edge(top + H)) / scale_)));
         for (const QGlyphRun& run : shape.runs)
             p.drawGlyphRun(at, run);
+        if (scale_ != 1.0)
+            p.setClipping(false);
     }
     pos_ = QPoint(toInt(left + W), toInt(top));
     if (recording_)

@@ -149,10 +149,10 @@ TEST(SurfaceFractional, AdjacentBoxesTile)
 {
     Surface z;
     z.setScale(1.5);
-    z.setPenColor(Pen);
-    z.Kasten(10, 10, 11, 40, Pen);
-    z.Kasten(11, 10, 12, 40, Fill);
-    z.Kasten(12, 10, 13, 40, Pen);
+    for (auto [x, c] : {std::pair{10, Pen}, std::pair{11, Fill}, std::pair{12, Pen}}) {
+        z.setPenColor(c);
+        z.Kasten(x, 10, x + 1, 40, c);
+    }
     const QImage img = z.image();
     // Columns 15, 16 | 17 | 18, 19: 2, 1 and 2 device pixels.
     const int y = E(20, 1.5);
@@ -260,7 +260,17 @@ TEST(SurfaceFractional, TextCellIsSnappedAndGlyphsAreScaled)
         for (QPoint c : {cell.topLeft(), cell.topRight(), cell.bottomLeft(), cell.bottomRight()})
             EXPECT_EQ(img.pixel(c), Black);
         // The ink spans about k times the width it has at k = 1.
-        const Ink ink = inkOf(img.copy(cell), Yellow), ink1 = inkOf(one.image().copy(101, 181, W, 20), Yellow);
+        auto glyphs = [](const QImage& cellImage) {
+            Ink ink;
+            for (int y = 0; y < cellImage.height(); ++y)
+                for (int x = 0; x < cellImage.width(); ++x)
+                    if (cellImage.pixel(x, y) != Black) {
+                        ink.box |= QRect(x, y, 1, 1);
+                        ++ink.count;
+                    }
+            return ink;
+        };
+        const Ink ink = glyphs(img.copy(cell)), ink1 = glyphs(one.image().copy(101, 181, W, 20));
         ASSERT_GT(ink.count, 0);
         EXPECT_NEAR(ink.box.width(), k * ink1.box.width(), 3);
         EXPECT_NEAR(ink.box.height(), k * ink1.box.height(), 3);
