@@ -113,14 +113,22 @@ TEST_F(Screens, At1024x768EveryCommandButtonFitsWithItsCaptionAndTakesClicks)
     EXPECT_TRUE(screenRect().contains(area));
     EXPECT_TRUE(waitFor([&](const QImage& s) { return s.copy(area) == want; }, 8000))
         << "the drawing is not the picture drawn at k = " << k;
-    // A right answer enables "Fahren lassen"; then every button takes a press.
+    // A click on the slope box and on "Steigung prüfen" checks the answer
+    // (the verdict appears); every other enabled button shows a press.
+    // "Fahren lassen" stays disabled until the computer takes over.
     clickAt(centreOf(Control::EditSteigung, k));
     keys({QStringLiteral("ctrl+a")});
     type(QStringLiteral("0,6"));
+    const QImage beforeCheck = grab();
+    const QRect verdict = placeOf(Control::Erfolgsmeldung1, k).translated(origin);
     clickAt(centreOf(Control::ButSteigungPruefen, k));
+    EXPECT_TRUE(waitFor([&](const QImage& s) { return s.copy(verdict) != beforeCheck.copy(verdict); }))
+        << "no verdict after the click on Steigung prüfen";
     settle();
-    for (Control c : CommandButtons)
-        EXPECT_TRUE(pressShows(c)) << layoutOf(c).name;
+    for (Control c : CommandButtons) {
+        if (c != Control::ButFahren && c != Control::ButSteigungPruefen)
+            EXPECT_TRUE(pressShows(c)) << layoutOf(c).name;
+    }
 }
 
 TEST_F(Screens, At1366x768TheDesignIsUnchanged)

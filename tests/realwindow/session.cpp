@@ -157,19 +157,19 @@ void RealWindow::launch(const QString& locale)
     })) << "the start panel never showed";
 }
 
+// Straight from the server: xdotool reports the frame's place once a
+// window manager has reparented the window.
 void RealWindow::readGeometry()
 {
-    const QString geo = xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), wid});
-    for (const QString& line : geo.split(QLatin1Char('\n'))) {
-        if (line.startsWith(QLatin1String("X=")))
-            origin.setX(line.mid(2).toInt());
-        else if (line.startsWith(QLatin1String("Y=")))
-            origin.setY(line.mid(2).toInt());
-        else if (line.startsWith(QLatin1String("WIDTH=")))
-            client.setWidth(line.mid(6).toInt());
-        else if (line.startsWith(QLatin1String("HEIGHT=")))
-            client.setHeight(line.mid(7).toInt());
-    }
+    const Window w = wid.toULong();
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(x_, w, &attributes))
+        return;
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates(x_, w, DefaultRootWindow(x_), 0, 0, &x, &y, &child);
+    origin = QPoint(x, y);
+    client = QSize(attributes.width, attributes.height);
 }
 
 void RealWindow::closeWindow()
