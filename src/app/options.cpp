@@ -4,6 +4,7 @@
 
 #include <QCommandLineParser>
 #include <QLocale>
+#include <QTranslator>
 
 #ifndef TALWEDLER_VERSION
 #define TALWEDLER_VERSION "0"
@@ -27,30 +28,48 @@ void acceptQtOptions(QCommandLineParser& parser)
     }
 }
 
-void declareOptions(QCommandLineParser& parser)
+QString text(const QTranslator* texts, const char* source)
+{
+    return translatedBy(texts, "Options", source);
+}
+
+void declareOptions(QCommandLineParser& parser, const QTranslator* texts)
 {
     acceptQtOptions(parser);
-    parser.setApplicationDescription(QStringLiteral("Talwedler: die Ableitung als Skipiste."));
-    parser.addOption({{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Zeigt diese Hilfe und endet.")});
-    parser.addOption({{QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Zeigt die Version und endet.")});
+    parser.setApplicationDescription(text(texts, QT_TRANSLATE_NOOP("Options", "Talwedler: die Ableitung als Skipiste.")));
+    parser.addOption({{QStringLiteral("h"), QStringLiteral("help")},
+                      text(texts, QT_TRANSLATE_NOOP("Options", "Zeigt diese Hilfe und endet."))});
+    parser.addOption({{QStringLiteral("v"), QStringLiteral("version")},
+                      text(texts, QT_TRANSLATE_NOOP("Options", "Zeigt die Version und endet."))});
+    parser.addOption({{QStringLiteral("sprache"), QStringLiteral("language")},
+                      text(texts, QT_TRANSLATE_NOOP("Options", "Sprache der Texte: de (Deutsch) oder en (Englisch).")),
+                      QStringLiteral("de|en")});
     parser.addOption({QStringLiteral("zoom"),
-                      QStringLiteral("Startet in dieser Größe, z. B. 1,5 für anderthalbfach (0,6 bis 3)."),
+                      text(texts, QT_TRANSLATE_NOOP("Options", "Startet in dieser Größe, z. B. 1,5 für anderthalbfach (0,6 bis 3).")),
                       QStringLiteral("faktor")});
-    parser.addOption({QStringLiteral("vollbild"), QStringLiteral("Startet im Vollbild (für Beamer).")});
+    parser.addOption({QStringLiteral("vollbild"), text(texts, QT_TRANSLATE_NOOP("Options", "Startet im Vollbild (für Beamer)."))});
 }
 
 // Values of the options; false with a message in err when one is bad.
-bool readOptions(const QCommandLineParser& parser, StartOptions& options, QString& err)
+bool readOptions(const QCommandLineParser& parser, StartOptions& options, QString& err, const QTranslator* texts)
 {
+    if (parser.isSet(QStringLiteral("sprache"))) {
+        const QString name = parser.value(QStringLiteral("sprache"));
+        options.language = languageFromName(name);
+        if (!options.language) {
+            err = text(texts, QT_TRANSLATE_NOOP("Options", "Unbekannte Sprache: %1 (möglich sind de und en)")).arg(name);
+            return false;
+        }
+    }
     options.fullScreen = parser.isSet(QStringLiteral("vollbild"));
     if (parser.isSet(QStringLiteral("zoom"))) {
         // Both 1,5 and 1.5, whatever the locale.
-        QString text = parser.value(QStringLiteral("zoom")).trimmed();
-        text.replace(QLatin1Char(','), QLatin1Char('.'));
+        QString value = parser.value(QStringLiteral("zoom")).trimmed();
+        value.replace(QLatin1Char(','), QLatin1Char('.'));
         bool ok = false;
-        const double k = QLocale::c().toDouble(text, &ok);
+        const double k = QLocale::c().toDouble(value, &ok);
         if (!ok || !(k >= MinDesignScale && k <= MaxDesignScale)) {
-            err = QStringLiteral("Ungültiger Wert für --zoom: \"%1\". Erlaubt ist eine Zahl von 0,6 bis 3, z. B. 1,5.")
+            err = text(texts, QT_TRANSLATE_NOOP("Options", "Ungültiger Wert für --zoom: \"%1\". Erlaubt ist eine Zahl von 0,6 bis 3, z. B. 1,5."))
                       .arg(parser.value(QStringLiteral("zoom")));
             return false;
         }
@@ -59,16 +78,30 @@ bool readOptions(const QCommandLineParser& parser, StartOptions& options, QStrin
     return true;
 }
 
-}  // namespace
-
-ParsedCommandLine parseCommandLine(const QStringList& arguments)
+// The language the command line asks for, read before the texts of the
+// real pass are chosen; nothing when none or an unknown one is asked for.
+std::optional<Language> askedLanguage(const QStringList& arguments)
 {
-    ParsedCommandLine result;
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    declareOptions(parser);
+    declareOptions(parser, nullptr);
+    parser.parse(arguments);
+    if (!parser.isSet(QStringLiteral("sprache")))
+        return std::nullopt;
+    return languageFromName(parser.value(QStringLiteral("sprache")));
+}
+
+}  // namespace
+
+ParsedCommandLine parseCommandLine(const QStringList& arguments, Language localeLanguage)
+{
+    ParsedCommandLine result;
+    const std::unique_ptr<QTranslator> texts = loadProgramTexts(askedLanguage(arguments).value_or(localeLanguage));
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    declareOptions(parser, texts.get());
     QString err;
-    const bool ok = parser.parse(arguments) && readOptions(parser, result.options, err);
+    const bool ok = parser.parse(arguments) && readOptions(parser, result.options, err, texts.get());
     if (!ok) {
         result.exitCode = 2;
         result.err = (err.isEmpty() ? parser.errorText() : err) + QLatin1Char('\n') + parser.helpText();
@@ -82,8 +115,9 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments)
         result.out = QStringLiteral("talwedler " TALWEDLER_VERSION "\n");
     } else if (!parser.positionalArguments().isEmpty()) {
         result.exitCode = 2;
-        result.err = QStringLiteral("Unbekanntes Argument: ") + parser.positionalArguments().first() +
-                     QLatin1Char('\n') + parser.helpText();
+        result.err = text(texts.get(), QT_TRANSLATE_NOOP("Options", "Unbekanntes Argument: %1"))
+                         .arg(parser.positionalArguments().first())
+                     + QLatin1Char('\n') + parser.helpText();
     }
     return result;
 }

@@ -4,6 +4,7 @@
 #include "draw/devicescale.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QWidget>
@@ -19,10 +20,10 @@ struct CommandSpec {
 };
 
 const CommandSpec Commands[] = {
-    {"Vergrößern", {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal}},
-    {"Verkleinern", {Qt::CTRL | Qt::Key_Minus, {}}},
-    {"Originalgröße", {Qt::CTRL | Qt::Key_0, {}}},
-    {"Vollbild", {QKeyCombination(Qt::Key_F11), {}}},
+    {QT_TRANSLATE_NOOP("WindowScale", "Vergrößern"), {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal}},
+    {QT_TRANSLATE_NOOP("WindowScale", "Verkleinern"), {Qt::CTRL | Qt::Key_Minus, {}}},
+    {QT_TRANSLATE_NOOP("WindowScale", "Originalgröße"), {Qt::CTRL | Qt::Key_0, {}}},
+    {QT_TRANSLATE_NOOP("WindowScale", "Vollbild"), {QKeyCombination(Qt::Key_F11), {}}},
 };
 enum { ZoomIn, ZoomOut, Original, FullScreen };
 
@@ -48,7 +49,7 @@ WindowScale::WindowScale(QWidget* window, QWidget* pictureBox, QSize designSize,
 QAction* WindowScale::addCommand(int index, void (WindowScale::*run)())
 {
     const CommandSpec& spec = Commands[index];
-    auto* action = new QAction(QString::fromUtf8(spec.text), this);
+    auto* action = new QAction(QCoreApplication::translate("WindowScale", spec.text), this);
     QList<QKeySequence> keys;
     for (QKeyCombination k : spec.keys) {
         if (k.key() != Qt::Key_unknown)
