@@ -98,6 +98,16 @@ void BM_PictureLesson1(benchmark::State& state)
 }
 BENCHMARK(BM_PictureLesson1);
 
+// The same picture at a design scale (argument: k in hundredths), drawn at
+// device resolution: 2.25 and 4 times the pixels at 1.5 and 2.
+void BM_PictureLesson1Scaled(benchmark::State& state)
+{
+    Lesson l(1);
+    l.c.ZeichenFlaeche1.setScale(static_cast<double>(state.range(0)) / 100);
+    fullPicture(state, l.c);
+}
+BENCHMARK(BM_PictureLesson1Scaled)->Arg(150)->Arg(200);
+
 void BM_PictureLesson2Zoomed60Marks(benchmark::State& state)
 {
     Lesson l(2);

@@ -40,6 +40,8 @@ xvfb
 xdotool
 x11-utils
 imagemagick
+openbox                      # window manager of the screen-size tests
+wmctrl                       # tells when openbox is up
 # install tree and Debian package checks
 appstream                    # appstreamcli
 desktop-file-utils           # desktop-file-validate

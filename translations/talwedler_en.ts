@@ -456,6 +456,18 @@
         <source>Unbekanntes Argument: %1</source>
         <translation>Unknown argument: %1</translation>
     </message>
+    <message>
+        <source>Startet in dieser Größe, z. B. 1,5 für anderthalbfach (0,6 bis 3).</source>
+        <translation>Starts at this size, e.g. 1.5 for one and a half times (0.6 to 3).</translation>
+    </message>
+    <message>
+        <source>Startet im Vollbild (für Beamer).</source>
+        <translation>Starts in full screen (for projectors).</translation>
+    </message>
+    <message>
+        <source>Ungültiger Wert für --zoom: &quot;%1&quot;. Erlaubt ist eine Zahl von 0,6 bis 3, z. B. 1,5.</source>
+        <translation>Invalid value for --zoom: &quot;%1&quot;. Allowed is a number from 0.6 to 3, e.g. 1.5.</translation>
+    </message>
 </context>
 <context>
     <name>PictureExport</name>
@@ -513,6 +525,25 @@
     <message>
         <source>Guthaben     : </source>
         <translation>Credit     : </translation>
+    </message>
+</context>
+<context>
+    <name>WindowScale</name>
+    <message>
+        <source>Vergrößern</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Verkleinern</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Original size</translation>
+    </message>
+    <message>
+        <source>Vollbild</source>
+        <translation>Full screen</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 #include "app/controls.h"
 
+#include "app/designscale.h"
 #include "app/startpicture.h"
+#include "draw/devicescale.h"
 #include "draw/fonts.h"
 #include "draw/surface.h"
 
@@ -12,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <cmath>
 
 PaintBox::PaintBox(const Surface* surface, QWidget* parent) : QWidget(parent), surface_(surface)
 {
@@ -26,11 +29,13 @@ void PaintBox::paintEvent(QPaintEvent*)
         return;
     QPainter p(this);
     const QImage& picture = surface_->image();
-    // Only a fractional screen ratio leaves a step to scale; smooth it so no
-    // thin line drops out.
-    if (picture.devicePixelRatio() != devicePixelRatioF())
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(0, 0, picture);
+    if (picture.devicePixelRatio() == devicePixelRatioF()) {
+        p.drawImage(0, 0, picture);
+        return;
+    }
+    // Drawn for a design scale: its device pixels go 1:1 to the screen's.
+    const double d = devicePixelRatioF();
+    p.drawImage(QRectF(0, 0, picture.width() / d, picture.height() / d), picture, QRectF(picture.rect()));
 }
 
 PictureButton::PictureButton(QWidget* parent) : QAbstractButton(parent)
@@ -44,6 +49,17 @@ void PictureButton::setPicture(const QImage& picture)
     update();
 }
 
+void PictureButton::drawPictureAt(double k)
+{
+    const double d = devicePixelRatioF();
+    if (k * d == pictureScale_)
+        return;
+    pictureScale_ = k * d;
+    QImage picture = makeStartPicture(k * d);
+    picture.setDevicePixelRatio(d);
+    setPicture(picture);
+}
+
 void PictureButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -53,8 +69,9 @@ void PictureButton::paintEvent(QPaintEvent*)
     style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &opt, &p, this);
     // Centred on the button and clipped to it: the picture is the larger.
     p.setClipRect(rect());
-    const int x = (width() - picture_.width()) / 2;
-    const int y = (height() - picture_.height()) / 2;
+    const QSizeF size = picture_.deviceIndependentSize();
+    const int x = (width() - int(size.width())) / 2;
+    const int y = (height() - int(size.height())) / 2;
     p.drawImage(x, y, picture_);
 }
 
@@ -87,7 +104,7 @@ void fitLabel(QLabel* label)
     label->resize(std::max(label->width(), want.width()), std::max(label->height(), want.height()));
 }
 
-QFont fontFor(const FontSpec& font)
+QFont fontFor(const FontSpec& font, double k)
 {
     QString family = windowFontFamily();
     if (font.family && qstrcmp(font.family, "Tekton Pro") == 0)
@@ -95,7 +112,7 @@ QFont fontFor(const FontSpec& font)
     else if (font.family && qstrcmp(font.family, "Tekton Pro Ext") == 0)
         family = titleExtFontFamily();
     QFont f(family);
-    f.setPixelSize(font.pixelSize);
+    f.setPixelSize(scaledPixelSize(font.pixelSize, k));
     f.setBold(font.bold);
     f.setItalic(font.italic);
     return f;
@@ -128,7 +145,7 @@ QWidget* makeWidget(const ControlSpec& row, QWidget* parent, const Surface* surf
     }
     case ControlKind::PictureButton: {
         auto* b = new PictureButton(parent);
-        b->setPicture(makeStartPicture());
+        b->drawPictureAt(1.0);
         return b;
     }
     case ControlKind::Radio: {
@@ -152,19 +169,33 @@ QWidget* createControl(const ControlSpec& row, QWidget* parent, const Surface* s
 {
     QWidget* w = makeWidget(row, parent, surface);
     w->setObjectName(QString::fromLatin1(row.name));
-    w->setGeometry(row.left, row.top, row.width, row.height);
-    if (row.font.family)
-        w->setFont(fontFor(row.font));
+    placeControl(w, row, 1.0);
     if (row.font.color != 0) {
         QPalette pal = w->palette();
         for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
             pal.setColor(role, QColor::fromRgba(row.font.color));
         w->setPalette(pal);
     }
-    if (auto* label = qobject_cast<QLabel*>(w))
-        fitLabel(label);
     w->setEnabled(row.enabled);
     if (!row.visible)
         w->hide();
     return w;
+}
+
+void placeControl(QWidget* w, const ControlSpec& row, double k)
+{
+    QRect place = scaledGeometry(row, k);
+    // A paint box is as large as the surface's picture at k on this screen.
+    if (dynamic_cast<PaintBox*>(w)) {
+        const double d = w->devicePixelRatioF();
+        auto fit = [&](int v) { return int(std::ceil(double(deviceEdge(v, k * d)) / d - 1e-9)); };
+        place.setSize({fit(row.width), fit(row.height)});
+    }
+    w->setGeometry(place);
+    if (row.font.family)
+        w->setFont(fontFor(row.font, k));
+    if (auto* label = qobject_cast<QLabel*>(w))
+        fitLabel(label);
+    if (auto* picture = dynamic_cast<PictureButton*>(w))
+        picture->drawPictureAt(k);
 }

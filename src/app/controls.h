@@ -30,12 +30,15 @@ class PictureButton : public QAbstractButton {
 public:
     explicit PictureButton(QWidget* parent);
     void setPicture(const QImage& picture);
+    // The start picture drawn for design scale k on this widget's screen.
+    void drawPictureAt(double k);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QImage picture_;
+    double pictureScale_ = 0;  // of the start picture drawn last
 };
 
 // A raised panel with its caption centred (hidden behind its children when
@@ -57,8 +60,15 @@ private:
 // and initial state. The surface is used by the first paint box only.
 QWidget* createControl(const ControlSpec& row, QWidget* parent, const Surface* surface);
 
+// Puts the control of a layout row at design scale k: place, size and font
+// (a row without a font of its own follows the window's font). The drawing
+// surface's box takes the size of the surface's picture; the start picture
+// is drawn again at the new size.
+void placeControl(QWidget* w, const ControlSpec& row, double k);
+
 // A label keeps its designed size but grows to show a longer caption.
 void fitLabel(QLabel* label);
 
-// The font of a layout row, with the display faces mapped to loaded fonts.
-QFont fontFor(const FontSpec& font);
+// The font of a layout row at design scale k, with the display faces mapped
+// to loaded fonts.
+QFont fontFor(const FontSpec& font, double k = 1.0);

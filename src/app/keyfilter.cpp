@@ -65,6 +65,8 @@ void KeyFilter::handleKey(QWidget* receiver, QKeyEvent* event)
     }
     if (vk)
         keys_.press(vk);
+    if (isWindowKey_ && isWindowKey_(*event))
+        return;
     if (window_ && receiver->window() == window_ && keyPreview_()) {
         onKeydown_();
         // A message shown by the handler brings key events of its own; this

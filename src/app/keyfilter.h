@@ -16,6 +16,9 @@ public:
     // onKeydown runs for a key press in `window` while keyPreview() is true.
     KeyFilter(KeyState& keys, QWidget* window, std::function<bool()> keyPreview,
               std::function<void()> onKeydown);
+    // Keys of the window itself (zoom, full screen): recorded like every
+    // key, but they never run the key handler.
+    void setWindowKeys(std::function<bool(const QKeyEvent&)> isWindowKey) { isWindowKey_ = std::move(isWindowKey); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -29,6 +32,7 @@ private:
     QPointer<QWidget> window_;
     std::function<bool()> keyPreview_;
     std::function<void()> onKeydown_;
+    std::function<bool(const QKeyEvent&)> isWindowKey_;
     const QEvent* lastEvent_ = nullptr;
     QPointer<QWidget> lastReceiver_;
 };

@@ -30,7 +30,7 @@ int main(int argc, char** argv)
     installQtTexts(app, language);
     loadFonts();
     MainWindow window;
-    window.showMaximized();
+    window.showAsAsked(command.options);
     CloseWatcher closer(&window);
     return QApplication::exec();
 }

@@ -1,8 +1,11 @@
 #include "app/mainwindow.h"
 
 #include "app/controls.h"
+#include "app/designscale.h"
 #include "app/keyfilter.h"
+#include "app/options.h"
 #include "app/pictureexport.h"
+#include "app/windowscale.h"
 #include "core/layout.h"
 #include "draw/fonts.h"
 #include "lesson/check.h"
@@ -98,10 +101,12 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
     box->setAccessibleName(QCoreApplication::translate("MainWindow", "Zeichenfläche"));
     ui_.setDescriber([this] { return describePicture(core_.s); });
     pictures_ = new PictureExport(box, core_.ZeichenFlaeche1);
-    matchScreenDensity();
+    scale_ = new WindowScale(this, box, QSize(DesignWidth, DesignHeight), [this](double k) { applyScale(k); });
+    applyScale(1.0);
 
     keys_ = std::make_unique<KeyFilter>(
         core_.keys, this, [this] { return ui_.keyPreview(); }, [this] { run(OnKeydown); });
+    keys_->setWindowKeys(&WindowScale::isScaleKey);
     qApp->installEventFilter(keys_.get());
 }
 
@@ -201,23 +206,35 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-// Whole device pixels per logical one; a fractional ratio takes the nearest
-// and leaves the last step to the paint box.
-void MainWindow::matchScreenDensity()
+void MainWindow::applyScale(double k)
 {
-    const int k = std::clamp(int(std::lround(devicePixelRatioF())), 1, 4);
+    designScale_ = k;
     Surface& z = core_.ZeichenFlaeche1;
-    if (k == z.scale())
-        return;
-    z.setScale(k);
-    redraw(core_);
+    if (const double device = k * devicePixelRatioF(); device != z.scale()) {
+        z.setScale(device);
+        redraw(core_);
+    }
+    QFont font(windowFontFamily());
+    font.setPixelSize(scaledPixelSize(WindowFontHeight, k));
+    setFont(font);
+    for (const ControlSpec& row : controlTable())
+        placeControl(control(row.id), row, k);
+}
+
+void MainWindow::showAsAsked(const StartOptions& options)
+{
+    scale_->setFixedScale(options.zoom);
+    if (options.fullScreen)
+        scale_->toggleFullScreen();
+    else
+        showMaximized();
 }
 
 bool MainWindow::event(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::ScreenChangeInternal:
-        matchScreenDensity();
+        applyScale(designScale_);
         break;
     case QEvent::Show:
         if (!activatedOnce_)

@@ -12,6 +12,8 @@
 
 class KeyFilter;
 class PictureExport;
+class WindowScale;
+struct StartOptions;
 
 class MainWindow : public QWidget {
 public:
@@ -22,6 +24,13 @@ public:
     QtUi& ui() { return ui_; }
     QWidget* control(Control c) const { return controls_[static_cast<int>(c)]; }
     PictureExport& pictureExport() { return *pictures_; }
+    WindowScale& windowScale() { return *scale_; }
+    // The design scale the controls and the picture are laid out at.
+    double designScale() const { return designScale_; }
+
+    // Shows the window as the command line asks: maximised or full screen,
+    // at the scale that fits or the one chosen.
+    void showAsAsked(const StartOptions& options);
 
     // Designed client size.
     static constexpr int DesignWidth = 1184;
@@ -37,8 +46,9 @@ private:
     void chainTabOrder();
     void wireHandlers();
     void onClick(Control c, void (*handler)(Core&));
-    // Draws the picture at the screen's pixel density; redraws after a change.
-    void matchScreenDensity();
+    // Lays out every control at design scale k and draws the picture at k
+    // times the screen's pixel density; redraws after a change.
+    void applyScale(double k);
     // Runs a core handler and shows the picture it left.
     void run(void (*handler)(Core&));
 
@@ -47,6 +57,8 @@ private:
     std::array<QWidget*, ControlCount> controls_{};
     std::unique_ptr<KeyFilter> keys_;
     PictureExport* pictures_ = nullptr;  // owned by the paint box
+    WindowScale* scale_ = nullptr;        // owned by the window
+    double designScale_ = 1.0;
     bool activatedOnce_ = false;
     bool returnFromOwnWindow_ = false;
     QPointer<QWidget> focusAtDeactivate_;  // the focus when a window of ours took over

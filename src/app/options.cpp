@@ -1,6 +1,9 @@
 #include "app/options.h"
 
+#include "app/designscale.h"
+
 #include <QCommandLineParser>
+#include <QLocale>
 #include <QTranslator>
 
 #ifndef TALWEDLER_VERSION
@@ -41,6 +44,10 @@ void declareOptions(QCommandLineParser& parser, const QTranslator* texts)
     parser.addOption({{QStringLiteral("sprache"), QStringLiteral("language")},
                       text(texts, QT_TRANSLATE_NOOP("Options", "Sprache der Texte: de (Deutsch) oder en (Englisch).")),
                       QStringLiteral("de|en")});
+    parser.addOption({QStringLiteral("zoom"),
+                      text(texts, QT_TRANSLATE_NOOP("Options", "Startet in dieser Größe, z. B. 1,5 für anderthalbfach (0,6 bis 3).")),
+                      QStringLiteral("faktor")});
+    parser.addOption({QStringLiteral("vollbild"), text(texts, QT_TRANSLATE_NOOP("Options", "Startet im Vollbild (für Beamer)."))});
 }
 
 // Values of the options; false with a message in err when one is bad.
@@ -53,6 +60,20 @@ bool readOptions(const QCommandLineParser& parser, StartOptions& options, QStrin
             err = text(texts, QT_TRANSLATE_NOOP("Options", "Unbekannte Sprache: %1 (möglich sind de und en)")).arg(name);
             return false;
         }
+    }
+    options.fullScreen = parser.isSet(QStringLiteral("vollbild"));
+    if (parser.isSet(QStringLiteral("zoom"))) {
+        // Both 1,5 and 1.5, whatever the locale.
+        QString value = parser.value(QStringLiteral("zoom")).trimmed();
+        value.replace(QLatin1Char(','), QLatin1Char('.'));
+        bool ok = false;
+        const double k = QLocale::c().toDouble(value, &ok);
+        if (!ok || !(k >= MinDesignScale && k <= MaxDesignScale)) {
+            err = text(texts, QT_TRANSLATE_NOOP("Options", "Ungültiger Wert für --zoom: \"%1\". Erlaubt ist eine Zahl von 0,6 bis 3, z. B. 1,5."))
+                      .arg(parser.value(QStringLiteral("zoom")));
+            return false;
+        }
+        options.zoom = k;
     }
     return true;
 }

@@ -10,6 +10,8 @@
 
 // What the command line asks of this start. Defaults are the plain program.
 struct StartOptions {
+    double zoom = 0;          // --zoom: design scale at start; 0 fits the window
+    bool fullScreen = false;  // --vollbild: start in full screen
     std::optional<Language> language;  // --sprache / --language; nothing: the locale's
 };
 

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <cmath>
 
 namespace {
 
@@ -110,11 +111,14 @@ void paintSkier(QPainter& p)
 
 }  // namespace
 
-QImage makeStartPicture()
+QImage makeStartPicture(double scale)
 {
-    QImage img(StartPictureWidth, StartPictureHeight, QImage::Format_RGB32);
+    QImage img(int(std::lround(StartPictureWidth * scale)), int(std::lround(StartPictureHeight * scale)),
+               QImage::Format_RGB32);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    if (scale != 1.0)
+        p.scale(scale, scale);
     p.setPen(Qt::NoPen);
     paintSky(p);
     paintMountains(p);

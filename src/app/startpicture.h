@@ -7,4 +7,5 @@
 inline constexpr int StartPictureWidth = 640;
 inline constexpr int StartPictureHeight = 360;
 
-QImage makeStartPicture();
+// Drawn at `scale` times its size (device pixels per picture pixel).
+QImage makeStartPicture(double scale = 1.0);

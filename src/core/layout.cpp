@@ -1,6 +1,7 @@
 #include "core/layout.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace {
 
@@ -131,6 +132,19 @@ const std::array<ControlSpec, ControlCount>& controlTable()
 const ControlSpec& layoutOf(Control c)
 {
     return table[static_cast<std::size_t>(c)];
+}
+
+QSize controlsExtent()
+{
+    constexpr int margin = 8;
+    int right = 0, bottom = 0;
+    for (const ControlSpec& row : table) {
+        if (row.parent != Window)
+            continue;  // a panel's controls lie inside the panel
+        right = std::max(right, row.left + row.width);
+        bottom = std::max(bottom, row.top + row.height);
+    }
+    return {right + margin, bottom + margin};
 }
 
 QString captionOf(const ControlSpec& row)

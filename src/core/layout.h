@@ -6,6 +6,7 @@
 #include "core/ui.h"
 
 #include <QRgb>
+#include <QSize>
 #include <array>
 
 enum class ControlKind { PaintBox, Label, ListBox, Button, Edit, Panel, PictureButton, Radio, Memo };
@@ -34,6 +35,10 @@ struct ControlSpec {
 
 const std::array<ControlSpec, ControlCount>& controlTable();
 const ControlSpec& layoutOf(Control c);
+
+// What a window must hold to show every control: the controls' bounding box
+// with the 8-pixel margin the drawing keeps at the top left (1137 x 722).
+QSize controlsExtent();
 
 // A row's text in the program's language; empty when the row has none.
 QString captionOf(const ControlSpec& row);

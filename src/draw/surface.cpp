@@ -1,5 +1,6 @@
 #include "draw/surface.h"
 
+#include "draw/devicescale.h"
 #include "draw/fonts.h"
 #include "draw/raster.h"
 
@@ -7,6 +8,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
@@ -67,14 +69,14 @@ Surface& Surface::operator=(const Surface& other)
 int Surface::width() const { return width_; }
 int Surface::height() const { return height_; }
 
-void Surface::setScale(int k)
+void Surface::setScale(double k)
 {
-    k = std::clamp(k, 1, 4);
+    k = std::isnan(k) ? 1.0 : std::clamp(k, 0.25, 4.0);
     if (k == scale_)
         return;
     finishPainting();
     scale_ = k;
-    img_ = QImage(width_ * k, height_ * k, QImage::Format_RGB32);
+    img_ = QImage(int(edge(width_)), int(edge(height_)), QImage::Format_RGB32);
     img_.setDevicePixelRatio(k);
     img_.fill(WindowBackground);
     bufferStale_ = true;
@@ -90,8 +92,13 @@ const QImage& Surface::image() const
 QRgb Surface::pixel(int x, int y) const
 {
     finishPainting();
-    return img_.pixel(x * scale_, y * scale_);
+    if (scale_ == 1.0)
+        return img_.pixel(x, y);
+    return img_.pixel(int(std::min<long long>(edge(x), img_.width() - 1)),
+                      int(std::min<long long>(edge(y), img_.height() - 1)));
 }
+
+long long Surface::edge(long long v) const { return deviceEdge(v, scale_); }
 
 QPainter& Surface::painter()
 {
@@ -99,6 +106,10 @@ QPainter& Surface::painter()
         buffer();  // detach from any copy handed out before
         painter_ = std::make_unique<QPainter>(&img_);
         painter_->setRenderHint(QPainter::Antialiasing, false);
+        // QPainter scales by the image's ratio only from 1 upwards.
+        const double byDevice = std::max(1.0, img_.devicePixelRatio());
+        if (scale_ != byDevice)
+            painter_->scale(scale_ / byDevice, scale_ / byDevice);
     }
     return *painter_;
 }
@@ -156,8 +167,7 @@ PixelBuffer Surface::buffer()
 
 void Surface::fillBox(long long left, long long top, long long right, long long bottom, QRgb c)
 {
-    const long long k = scale_;
-    ::fillBox(buffer(), left * k, top * k, right * k, bottom * k, c);
+    ::fillBox(buffer(), edge(left), edge(top), edge(right), edge(bottom), c);
 }
 
 void Surface::segment(int x1, int y1, int x2, int y2)
@@ -170,53 +180,66 @@ void Surface::segment(int x1, int y1, int x2, int y2)
         rasterWideLine(buffer(), x1, y1, x2, y2, penWidth_, pen_);
 }
 
-// A thin line becomes k parallel device lines side by side across its major
-// direction, each leaving out the end pixel: exactly the logical pixels'
-// blocks for axis-parallel lines, k-times finer steps for slanted ones. The
-// start sits in the block's corner facing the direction of travel, so both
-// directions cover the same blocks. A wide line is the band of k times its
-// width around the device centres of its logical end pixels.
+// A thin line becomes n = k rounded parallel device lines side by side
+// across its major direction, each leaving out the end pixel: for
+// axis-parallel lines a solid run from the start block's edge to the end
+// block's, n pixels thick; for slanted ones steps at device resolution.
+// Along the major direction the start sits in the block's corner facing the
+// direction of travel, so both directions cover the same pixels. A wide line
+// is the band k times its width (rounded) around the device centres of its
+// logical end pixels, snapped so an axis-parallel band has whole pixels.
 void Surface::scaledSegment(int x1, int y1, int x2, int y2)
 {
-    const std::int64_t k = scale_;
+    const double k = scale_;
     if (penWidth_ <= 1) {
-        const bool xMajor = std::llabs(std::int64_t(x2) - x1) >= std::llabs(std::int64_t(y2) - y1);
-        const std::int64_t ox = x2 < x1 ? k - 1 : 0, oy = y2 < y1 ? k - 1 : 0;
+        const bool xMajor = std::llabs(edge(x2) - edge(x1)) >= std::llabs(edge(y2) - edge(y1));
+        auto major = [&](int from, int to, int v) { return to < from ? edge(v + 1LL) - 1 : edge(v); };
+        const std::int64_t ax = xMajor ? major(x1, x2, x1) : edge(x1), bx = xMajor ? major(x1, x2, x2) : edge(x2);
+        const std::int64_t ay = xMajor ? edge(y1) : major(y1, y2, y1), by = xMajor ? edge(y2) : major(y1, y2, y2);
         const PixelBuffer buf = buffer();
-        for (std::int64_t j = 0; j < k; ++j) {
-            const std::int64_t jx = xMajor ? ox : j, jy = xMajor ? j : oy;
-            rasterThinLine(buf, k * x1 + jx, k * y1 + jy, k * x2 + jx, k * y2 + jy, pen_);
+        const int n = deviceWidth(1, k);
+        for (std::int64_t j = 0; j < n; ++j) {
+            const std::int64_t jx = xMajor ? 0 : j, jy = xMajor ? j : 0;
+            rasterThinLine(buf, ax + jx, ay + jy, bx + jx, by + jy, pen_);
         }
         return;
     }
+    const int w = deviceWidth(penWidth_, k);
     const double shift = penWidth_ % 2 == 0 ? 0.5 : 0.0;
-    const double centre = (k - 1) / 2.0;
-    auto device = [&](int v) { return double(k) * (v + shift) + centre; };
-    const long long w = k * penWidth_;
+    auto device = [&](int v) {
+        const double c = k * (v + shift + 0.5) - 0.5;  // pixel-centre coordinates
+        return w % 2 ? std::round(c) : std::floor(c) + 0.5;
+    };
     const double r = w / 2.0 + (w % 2 ? 1e-9 : -1e-9);
     rasterWideLineAt(buffer(), device(x1), device(y1), device(x2), device(y2), r, pen_);
 }
 
 // Outline in the pen (a band of pen width centred on the box's outermost
-// pixels), inside in the fill colour.
+// pixels), inside in the fill colour. Worked out in device pixels: the
+// box's snapped edges, the outline k times the pen width rounded.
 void Surface::box(int x1, int y1, int x2, int y2)
 {
     const Box o = ordered(x1, y1, x2, y2);
     if (o.left == o.right || o.top == o.bottom)
         return;
     const long long w = std::max(1, penWidth_);
-    const long long out = (w - 1) / 2, in = w - out;
-    const Box outer{o.left - out, o.top - out, o.right + out, o.bottom + out};
-    const Box inner{o.left + in, o.top + in, o.right - in, o.bottom - in};
+    const long long logicalOut = (w - 1) / 2;
+    const long long wd = scale_ == 1.0 ? w : deviceWidth(int(w), scale_);
+    const long long out = scale_ == 1.0 ? logicalOut : std::llround(double(logicalOut) * scale_);
+    const long long in = wd - out;
+    const Box d{edge(o.left), edge(o.top), edge(o.right), edge(o.bottom)};
+    const Box outer{d.left - out, d.top - out, d.right + out, d.bottom + out};
+    const Box inner{d.left + in, d.top + in, d.right - in, d.bottom - in};
+    const PixelBuffer buf = buffer();
     if (inner.left >= inner.right || inner.top >= inner.bottom) {
-        fillBox(outer.left, outer.top, outer.right, outer.bottom, pen_);
+        ::fillBox(buf, outer.left, outer.top, outer.right, outer.bottom, pen_);
         return;
     }
-    fillBox(outer.left, outer.top, outer.right, inner.top, pen_);
-    fillBox(outer.left, inner.bottom, outer.right, outer.bottom, pen_);
-    fillBox(outer.left, inner.top, inner.left, inner.bottom, pen_);
-    fillBox(inner.right, inner.top, outer.right, inner.bottom, pen_);
-    fillBox(inner.left, inner.top, inner.right, inner.bottom, fill_);
+    ::fillBox(buf, outer.left, outer.top, outer.right, inner.top, pen_);
+    ::fillBox(buf, outer.left, inner.bottom, outer.right, outer.bottom, pen_);
+    ::fillBox(buf, outer.left, inner.top, inner.left, inner.bottom, pen_);
+    ::fillBox(buf, inner.right, inner.top, outer.right, inner.bottom, pen_);
+    ::fillBox(buf, inner.left, inner.top, inner.right, inner.bottom, fill_);
 }
 
 void Surface::Kasten(int x1, int y1, int x2, int y2, QRgb color)
@@ -232,9 +255,8 @@ void Surface::ellipse(int x1, int y1, int x2, int y2)
     const Box o = ordered(x1, y1, x2, y2);
     if (o.left >= o.right || o.top >= o.bottom)
         return;
-    const long long k = scale_;
-    rasterEllipse(buffer(), o.left * k, o.top * k, o.right * k, o.bottom * k, std::max(1, penWidth_) * int(k),
-                  pen_, fill_);
+    const int w = scale_ == 1.0 ? std::max(1, penWidth_) : deviceWidth(penWidth_, scale_);
+    rasterEllipse(buffer(), edge(o.left), edge(o.top), edge(o.right), edge(o.bottom), w, pen_, fill_);
 }
 
 // Inside filled by Qt (alternating rule), outline drawn with the surface's own
@@ -293,8 +315,15 @@ void Surface::textxy(int x, int y, int mode, const QString& text)
     if (left + W > -H && left < width() + H && top + H > -H && top < height() + H) {
         QPainter& p = painter();
         p.setPen(QColor::fromRgb(fontColor_));
+        // On the cell's snapped corner, so the glyphs sit in it as at k = 1;
+        // unhinted scaled outlines may reach a pixel past it: kept inside.
+        const QPointF at(double(edge(left)) / scale_, double(edge(top)) / scale_);
+        if (scale_ != 1.0)
+            p.setClipRect(QRectF(at, QPointF(double(edge(left + W)) / scale_, double(edge(top + H)) / scale_)));
         for (const QGlyphRun& run : shape.runs)
-            p.drawGlyphRun(QPointF(double(left), double(top)), run);
+            p.drawGlyphRun(at, run);
+        if (scale_ != 1.0)
+            p.setClipping(false);
     }
     pos_ = QPoint(toInt(left + W), toInt(top));
     if (recording_)

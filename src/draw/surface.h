@@ -2,12 +2,14 @@
 // (pen colour and width, fill colour, font height and colour, current
 // position). Every primitive draws into the image at once.
 //
-// On a high-density screen the surface has a scale factor k > 1: the image
-// then has k x k device pixels per logical pixel (devicePixelRatio k), and
-// every primitive draws at device resolution from its logical coordinates.
-// Boxes and axis-parallel lines cover exactly the k-fold blocks of their
-// logical pixels; slanted lines, ellipses and texts are finer. At k = 1
-// nothing differs from an unscaled surface.
+// The surface has a scale factor k, also a fractional one (the window's
+// design scale times the screen's pixel ratio): the image then has about
+// k x k device pixels per logical pixel (devicePixelRatio k), and every
+// primitive draws at device resolution from its logical coordinates. Boxes,
+// text cells and axis-parallel lines cover whole device pixels between
+// snapped edges (devicescale.h), lines and outlines k rounded wide; slanted
+// lines, ellipses, polygons and texts are finer. At k = 1 nothing differs
+// from an unscaled surface.
 #pragma once
 
 #include <QFont>
@@ -50,14 +52,14 @@ public:
     // Logical size.
     int width() const;
     int height() const;
-    // Device pixels per logical pixel (1 to 4). Changing it starts a new,
+    // Device pixels per logical pixel (0.25 to 4). Changing it starts a new,
     // cleared image; the drawing state stays.
-    int scale() const { return scale_; }
-    void setScale(int k);
+    double scale() const { return scale_; }
+    void setScale(double k);
     // The picture as drawn so far (finishes any pending painting); its size
     // is the logical size times the scale, its devicePixelRatio the scale.
     const QImage& image() const;
-    // The logical pixel (x, y); for a scale k > 1 its top-left device pixel.
+    // The logical pixel (x, y); for a scale k != 1 its top-left device pixel.
     QRgb pixel(int x, int y) const;
 
     // Primitives
@@ -109,10 +111,12 @@ private:
     void scaledSegment(int x1, int y1, int x2, int y2);
     void fillBox(long long left, long long top, long long right, long long bottom, QRgb c);
     void box(int x1, int y1, int x2, int y2);
+    // Device edge of a logical coordinate.
+    long long edge(long long v) const;
 
     QImage img_;
     int width_ = 0, height_ = 0;
-    int scale_ = 1;
+    double scale_ = 1;
     // Opened on the first painter-drawn primitive, closed when the image is read.
     mutable std::unique_ptr<QPainter> painter_;
     QRgb pen_ = 0xFF000000;

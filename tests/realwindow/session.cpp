@@ -1,6 +1,8 @@
 #include "session.h"
 
+#include "app/designscale.h"
 #include "core/layout.h"
+#include "draw/devicescale.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -41,6 +43,28 @@ void RealWindow::SetUp()
     env.insert(QStringLiteral("DISPLAY"), display);
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    if (windowManager)
+        ASSERT_TRUE(startWindowManager()) << "openbox did not start";
+}
+
+// The window manager must be up before the window maps, or nothing maximises it.
+bool RealWindow::startWindowManager()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
+        return false;
+    wm->setProcessEnvironment(env);
+    wm->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    if (!wm->waitForStarted(5000))
+        return false;
+    for (int i = 0; i < 100; ++i) {
+        QProcess probe;
+        probe.setProcessEnvironment(env);
+        probe.start(QStringLiteral("wmctrl"), {QStringLiteral("-m")});
+        if (probe.waitForFinished(3000) && probe.exitCode() == 0)
+            return true;
+        QThread::msleep(100);
+    }
+    return false;
 }
 
 void RealWindow::TearDown()
@@ -54,6 +78,7 @@ void RealWindow::TearDown()
                                                       QString::fromLatin1(info->name())));
     }
     program.stop();
+    wm.stop();
     if (x_) {
         XCloseDisplay(x_);
         x_ = nullptr;
@@ -100,7 +125,7 @@ void RealWindow::launch(const QString& locale)
     env.insert(QStringLiteral("LC_ALL"), locale);
     env.insert(QStringLiteral("LANG"), locale);
     program->setProcessEnvironment(env);
-    program->start(QStringLiteral(TALWEDLER_BINARY), {});
+    program->start(QStringLiteral(TALWEDLER_BINARY), programArgs);
     ASSERT_TRUE(program->waitForStarted(5000));
     wid.clear();
     for (int i = 0; i < 100 && wid.isEmpty() && program->state() == QProcess::Running; ++i) {
@@ -112,19 +137,39 @@ void RealWindow::launch(const QString& locale)
             QThread::msleep(50);
     }
     ASSERT_FALSE(wid.isEmpty()) << "no window named Talwedler";
-    origin = QPoint();
-    const QString geo = xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), wid});
-    for (const QString& line : geo.split(QLatin1Char('\n'))) {
-        if (line.startsWith(QLatin1String("X=")))
-            origin.setX(line.mid(2).toInt());
-        else if (line.startsWith(QLatin1String("Y=")))
-            origin.setY(line.mid(2).toInt());
+    readGeometry();
+    if (windowManager) {
+        // Mapped, then maximised: wait until the place holds still.
+        QElapsedTimer t;
+        t.start();
+        for (QRect last; t.elapsed() < 5000;) {
+            QThread::msleep(250);
+            readGeometry();
+            if (last == QRect(origin, client))
+                break;
+            last = QRect(origin, client);
+        }
     }
     rest();
     // The start panel is painted: its face covers the middle of the surface.
     ASSERT_TRUE(waitFor([this](const QImage& s) {
-        return s.pixel(at(centreOf(Control::ButStart1))) != Black && s.pixel(at(30, 700)) != Black;
+        return s.pixel(at(centreOf(Control::ButStart1, k))) != Black && s.pixel(at(scaled({30, 700}, k))) != Black;
     })) << "the start panel never showed";
+}
+
+// Straight from the server: xdotool reports the frame's place once a
+// window manager has reparented the window.
+void RealWindow::readGeometry()
+{
+    const Window w = wid.toULong();
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(x_, w, &attributes))
+        return;
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates(x_, w, DefaultRootWindow(x_), 0, 0, &x, &y, &child);
+    origin = QPoint(x, y);
+    client = QSize(attributes.width, attributes.height);
 }
 
 void RealWindow::closeWindow()
@@ -155,6 +200,23 @@ QPoint RealWindow::centreOf(Control c)
         parent = ps.parent;
     }
     return p;
+}
+
+QRect RealWindow::placeOf(Control c, double k)
+{
+    const ControlSpec& s = layoutOf(c);
+    QRect r = scaledGeometry(s, k);
+    for (int parent = s.parent; parent >= 0;) {
+        const ControlSpec& ps = layoutOf(static_cast<Control>(parent));
+        r.translate(scaledGeometry(ps, k).topLeft());
+        parent = ps.parent;
+    }
+    return r;
+}
+
+QPoint RealWindow::scaled(QPoint design, double k)
+{
+    return {int(deviceEdge(design.x(), k)), int(deviceEdge(design.y(), k))};
 }
 
 void RealWindow::clickAt(QPoint windowPoint)

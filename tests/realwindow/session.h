@@ -41,14 +41,22 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Starts the program in the given locale and waits for its window.
+    // Starts the program in the given locale and waits for its window (with
+    // a window manager: until the window has its maximised place).
     void launch(const QString& locale = QStringLiteral("C.UTF-8"));
+    // Reads the window's place and client size on the screen.
+    void readGeometry();
     // Closes the window as a window manager would and waits for the exit.
     void closeWindow();
     void stopProgram();
 
     // Window coordinates of a control's centre (panel offsets added).
     static QPoint centreOf(Control c);
+    // The same at design scale k, and a control's whole place.
+    static QPoint centreOf(Control c, double k) { return placeOf(c, k).center(); }
+    static QRect placeOf(Control c, double k);
+    // Window point of a design point at scale k.
+    static QPoint scaled(QPoint design, double k);
     // Screen point of a window point / of a drawing-surface pixel.
     QPoint at(int x, int y) const { return origin + QPoint(x, y); }
     QPoint at(QPoint p) const { return at(p.x(), p.y()); }
@@ -104,6 +112,12 @@ protected:
     // Width x height x depth of the server's screen; a fixture may change it
     // before SetUp.
     QString screenSize = QStringLiteral("1280x1024x24");
+    // Run openbox, as a desktop would: it maximises the window and gives
+    // it a title bar. The design scale the window is expected at is `k`.
+    bool windowManager = false;
+    double k = 1.0;
+    QStringList programArgs;
+    QSize client;  // the window's client size, from readGeometry
     QTemporaryDir tmp;
     QString display;
     QProcessEnvironment env;
@@ -111,10 +125,12 @@ protected:
     QString wid;
     QImage shot;
     Child server;
+    Child wm;
     Child program;
 
 private:
     bool startServer();
+    bool startWindowManager();
     bool openDisplay();
     _XDisplay* x_ = nullptr;
 };

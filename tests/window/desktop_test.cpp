@@ -77,7 +77,10 @@ TEST_F(DesktopTest, ContextMenuOffersCopyAndSave)
     EXPECT_EQ(box()->contextMenuPolicy(), Qt::ActionsContextMenu);
     QStringList texts;
     for (QAction* a : box()->actions()) texts << a->text();
-    EXPECT_EQ(texts, (QStringList{QStringLiteral("Bild kopieren"), QStringLiteral("Bild speichern \u2026")}));
+    // Copy and save first; after a separator the window's scale commands.
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("Bild kopieren"), QStringLiteral("Bild speichern \u2026"), QString(),
+                                  QStringLiteral("Vergrößern"), QStringLiteral("Verkleinern"),
+                                  QStringLiteral("Originalgröße"), QStringLiteral("Vollbild")}));
 }
 
 TEST_F(DesktopTest, CopyPutsThePictureOnTheClipboard)

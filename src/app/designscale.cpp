@@ -1,0 +1,54 @@
+#include "app/designscale.h"
+
+#include "draw/devicescale.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+namespace {
+
+constexpr double Steps[] = {0.6, 0.67, 0.75, 0.8, 0.9, 1.0, 1.1, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0};
+
+// Scales read from a window size are compared to steps with this slack.
+constexpr double Slack = 1e-9;
+
+}  // namespace
+
+double fitScale(QSize client, double ceiling)
+{
+    const QSize need = controlsExtent();
+    const double k = std::min(double(client.width()) / need.width(), double(client.height()) / need.height());
+    const double hundredths = std::floor(k * 100 + Slack) / 100;
+    return std::clamp(hundredths, MinDesignScale, std::max(MinDesignScale, ceiling));
+}
+
+double zoomInStep(double k)
+{
+    for (double s : Steps) {
+        if (s > k + Slack)
+            return s;
+    }
+    return MaxDesignScale;
+}
+
+double zoomOutStep(double k)
+{
+    for (auto it = std::rbegin(Steps); it != std::rend(Steps); ++it) {
+        if (*it < k - Slack)
+            return *it;
+    }
+    return MinDesignScale;
+}
+
+QRect scaledGeometry(const ControlSpec& row, double k)
+{
+    const long long l = deviceEdge(row.left, k), t = deviceEdge(row.top, k);
+    const long long r = deviceEdge(row.left + row.width, k), b = deviceEdge(row.top + row.height, k);
+    return QRect(int(l), int(t), int(r - l), int(b - t));
+}
+
+int scaledPixelSize(int pixels, double k)
+{
+    return std::max(1, int(std::lround(pixels * k)));
+}

@@ -1,0 +1,69 @@
+// The window's design scale k and its commands: fit at start, zoom in, zoom
+// out, original size and full screen, as keys (Ctrl+Plus, Ctrl+Minus,
+// Ctrl+0, F11) and as entries of the picture's context menu.
+//
+// While nobody asked for a size, k is the largest value up to 1 at which the
+// controls fit the window; in full screen the largest one that fits the
+// screen; after a zoom command or --zoom it is the value chosen. Nothing is
+// stored.
+#pragma once
+
+#include <QObject>
+#include <QSize>
+#include <QWindow>
+#include <functional>
+
+class QAction;
+class QKeyEvent;
+class QWidget;
+
+class WindowScale : public QObject {
+public:
+    // `apply(k)` lays the window out at design scale k; designSize is the
+    // window's designed client size. Owned by the picture box, whose context
+    // menu gets the commands after a separator.
+    WindowScale(QWidget* window, QWidget* pictureBox, QSize designSize, std::function<void(double)> apply);
+
+    double scale() const { return k_; }
+    // The scales the window may take on its present screen.
+    double maxScale() const;
+
+    void zoomIn();
+    void zoomOut();
+    void originalSize();
+    void toggleFullScreen();
+    // A start scale chosen on the command line (0: fit the window).
+    void setFixedScale(double k);
+
+    QAction* zoomInAction() const { return zoomIn_; }
+    QAction* zoomOutAction() const { return zoomOut_; }
+    QAction* originalSizeAction() const { return original_; }
+    QAction* fullScreenAction() const { return fullScreen_; }
+
+    // A key press that is one of these commands; never a lesson's key command.
+    static bool isScaleKey(const QKeyEvent& event);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    enum class Mode { Fit, Fill, Fixed };
+    QAction* addCommand(int index, void (WindowScale::*run)());
+    void fix(double k);
+    // Works out k from the mode and the window's size and applies a change.
+    void update();
+
+    QWidget* window_;
+    QSize designSize_;
+    std::function<void(double)> apply_;
+    Mode mode_ = Mode::Fit;
+    double fixed_ = 1.0;
+    double k_ = 1.0;
+    // What full screen returns to.
+    Mode modeBefore_ = Mode::Fit;
+    bool maximizedBefore_ = false;
+    QAction* zoomIn_ = nullptr;
+    QAction* zoomOut_ = nullptr;
+    QAction* original_ = nullptr;
+    QAction* fullScreen_ = nullptr;
+};
