@@ -2,11 +2,11 @@
 # Installs the Debian packages Talwedler needs to build, run and test.
 # Runs as root or through sudo; does nothing when everything is there.
 set -e
-PACKAGES="build-essential cmake make pkg-config ccache qt6-base-dev libgl-dev libx11-dev libxcb1-dev \
+PACKAGES="build-essential cmake make pkg-config ccache qt6-base-dev qt6-base-private-dev libgl-dev libx11-dev libxcb1-dev \
 libgtest-dev libgmock-dev libbenchmark-dev \
 clang libclang-rt-14-dev \
 fonts-wine fonts-dejavu-core fonts-dejavu-extra \
-xvfb xdotool imagemagick x11-utils \
+xvfb xdotool imagemagick x11-utils qt6-wayland weston \
 qt6-translations-l10n appstream desktop-file-utils dpkg-dev"
 missing=""
 for p in $PACKAGES; do

@@ -1,4 +1,4 @@
-#include "app/closewatcher.h"
+#include "app/ending.h"
 #include "app/mainwindow.h"
 #include "app/options.h"
 #include "app/translations.h"
@@ -27,6 +27,6 @@ int main(int argc, char** argv)
     loadFonts();
     MainWindow window;
     window.showMaximized();
-    CloseWatcher closer(&window);
+    Ending ending(window);
     return QApplication::exec();
 }

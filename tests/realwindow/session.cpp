@@ -1,13 +1,18 @@
 #include "session.h"
 
+#include "app/controls.h"
 #include "core/layout.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontMetrics>
 #include <QStandardPaths>
 #include <QThread>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <csignal>
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -15,6 +20,11 @@ namespace {
 // A spot of the window's plain face: keys typed without a window manager go
 // to the window under the pointer once a message has closed.
 constexpr QPoint Neutral(1150, 760);
+
+// The window's face colour, also that of a message dialog.
+constexpr QRgb Face = 0xFFF0F0F0;
+
+const QString WaylandSocket = QStringLiteral("wayland-talwedler");
 
 }  // namespace
 
@@ -41,6 +51,11 @@ void RealWindow::SetUp()
     env.insert(QStringLiteral("DISPLAY"), display);
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    if (platform == Platform::Wayland) {
+        if (QStandardPaths::findExecutable(QStringLiteral("weston")).isEmpty())
+            GTEST_SKIP() << "weston is not installed";
+        ASSERT_TRUE(startCompositor()) << "weston did not start";
+    }
 }
 
 void RealWindow::TearDown()
@@ -54,6 +69,7 @@ void RealWindow::TearDown()
                                                       QString::fromLatin1(info->name())));
     }
     program.stop();
+    compositor.stop();
     if (x_) {
         XCloseDisplay(x_);
         x_ = nullptr;
@@ -85,6 +101,64 @@ bool RealWindow::startServer()
     return false;
 }
 
+// Weston in a window of our Xvfb, on a private runtime directory; ready
+// once its shell has drawn the panel above the background.
+bool RealWindow::startCompositor()
+{
+    const QString runtime = tmp.filePath(QStringLiteral("runtime"));
+    if (!QDir().mkpath(runtime)
+        || !QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        return false;
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    const QStringList size = screenSize.split(QLatin1Char('x'));
+    compositor->setProcessEnvironment(env);
+    compositor->setStandardOutputFile(tmp.filePath(QStringLiteral("weston.log")));
+    compositor->setStandardErrorFile(tmp.filePath(QStringLiteral("weston.log")), QIODevice::Append);
+    compositor->start(QStringLiteral("weston"),
+                      {QStringLiteral("--backend=x11-backend.so"), QStringLiteral("--use-pixman"),
+                       QStringLiteral("--no-config"), QStringLiteral("--idle-time=0"),
+                       QStringLiteral("--socket=") + WaylandSocket, QStringLiteral("--width=") + size.value(0),
+                       QStringLiteral("--height=") + size.value(1)});
+    if (!compositor->waitForStarted(5000))
+        return false;
+    for (int i = 0; i < 200 && compositor->state() == QProcess::Running; ++i) {
+        const QImage s = grab();
+        const QRgb panel = s.pixel(s.width() / 2, 10), background = s.pixel(s.width() / 2, s.height() - 10);
+        if (panel != Black && background != Black && panel != background)
+            return QFile::exists(runtime + QLatin1Char('/') + WaylandSocket);
+        QThread::msleep(50);
+    }
+    return false;
+}
+
+QProcessEnvironment RealWindow::programEnvironment() const
+{
+    QProcessEnvironment e = env;
+    if (platform == Platform::Wayland) {
+        e.remove(QStringLiteral("DISPLAY"));
+        e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+        e.insert(QStringLiteral("WAYLAND_DISPLAY"), WaylandSocket);
+    }
+    return e;
+}
+
+bool RealWindow::findWaylandOrigin()
+{
+    // Weston maximises the window below its panel; Qt draws the title bar
+    // and a thin frame in a colour just off the window face.
+    return waitFor([this](const QImage& s) {
+        const int mid = s.width() / 2;
+        int y = 0;
+        while (y < s.height() / 4 && s.pixel(mid, y) != Face)
+            ++y;
+        int x = 0;
+        while (x < mid && s.pixel(x, y) != Face)
+            ++x;
+        origin = QPoint(x, y);
+        return y < s.height() / 4 && x < 20 && s.pixel(x, y + 20) == Face;
+    });
+}
+
 bool RealWindow::openDisplay()
 {
     for (int i = 0; i < 40 && !x_; ++i) {
@@ -99,10 +173,14 @@ void RealWindow::launch(const QString& locale)
 {
     env.insert(QStringLiteral("LC_ALL"), locale);
     env.insert(QStringLiteral("LANG"), locale);
-    program->setProcessEnvironment(env);
+    program->setProcessEnvironment(programEnvironment());
     program->start(QStringLiteral(TALWEDLER_BINARY), {});
     ASSERT_TRUE(program->waitForStarted(5000));
     wid.clear();
+    if (platform == Platform::Wayland) {
+        ASSERT_TRUE(findWaylandOrigin()) << "no window on the weston screen";
+        return waitForStartPanel();
+    }
     for (int i = 0; i < 100 && wid.isEmpty() && program->state() == QProcess::Running; ++i) {
         const QString out = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                                      QStringLiteral("--name"), QStringLiteral("^Talwedler$")});
@@ -120,6 +198,11 @@ void RealWindow::launch(const QString& locale)
         else if (line.startsWith(QLatin1String("Y=")))
             origin.setY(line.mid(2).toInt());
     }
+    waitForStartPanel();
+}
+
+void RealWindow::waitForStartPanel()
+{
     rest();
     // The start panel is painted: its face covers the middle of the surface.
     ASSERT_TRUE(waitFor([this](const QImage& s) {
@@ -129,6 +212,13 @@ void RealWindow::launch(const QString& locale)
 
 void RealWindow::closeWindow()
 {
+    if (platform == Platform::Wayland) {
+        // The close button sits at the right end of the 30-pixel title bar.
+        const int screenWidth = DisplayWidth(x_, DefaultScreen(x_));
+        xdotool({QStringLiteral("mousemove"), QString::number(screenWidth - 18), QString::number(origin.y() - 15),
+                 QStringLiteral("click"), QStringLiteral("1")});
+        return;
+    }
     XEvent ev{};
     ev.xclient.type = ClientMessage;
     ev.xclient.window = wid.toULong();
@@ -143,6 +233,24 @@ void RealWindow::closeWindow()
 void RealWindow::stopProgram()
 {
     program.stop();
+}
+
+void RealWindow::signalProgram(int sig)
+{
+    ASSERT_EQ(::kill(static_cast<pid_t>(program->processId()), sig), 0);
+}
+
+bool RealWindow::messageShown(const QImage& s) const
+{
+    const QRect r = surfaceRect() & s.rect();
+    int face = 0;
+    for (int y = r.top(); y <= r.bottom(); y += 2) {
+        for (int x = r.left(); x <= r.right(); x += 2)
+            face += s.pixel(x, y) == Face;
+    }
+    // A dialog gives thousands; the picture none. (The start panel has that
+    // face too: ask only once a lesson runs.)
+    return face > 2000;
 }
 
 QPoint RealWindow::centreOf(Control c)
@@ -364,5 +472,42 @@ RealWindow::Expect RealWindow::columnFree(int x, int top, int bottom, QRgb colou
                         return false;
                 }
                 return true;
+            }};
+}
+
+void RealWindow::answer(const QString& text)
+{
+    click(Control::EditSteigung);
+    keys({QStringLiteral("ctrl+a")});
+    type(text);
+    click(Control::ButSteigungPruefen);
+}
+
+int RealWindow::textRight(const QImage& s, Control label) const
+{
+    const ControlSpec& l = layoutOf(label);
+    int right = -1;
+    for (int y = l.top; y < l.top + l.height; ++y) {
+        for (int x = l.left; x < 1184; ++x) {
+            if (qGray(s.pixel(at(x, y))) < 110)
+                right = std::max(right, x);
+        }
+    }
+    return right;
+}
+
+int RealWindow::expectedRight(Control label, const QString& text)
+{
+    const QFontMetrics fm(fontFor(layoutOf(label).font));
+    return layoutOf(label).left + fm.boundingRect(text).right();
+}
+
+RealWindow::Expect RealWindow::verdict(Control label, const QString& text)
+{
+    const int want = text.isEmpty() ? -1 : expectedRight(label, text);
+    return {QStringLiteral("%1 shows \"%2\" (ink to column %3)").arg(QString::fromUtf8(layoutOf(label).name), text).arg(want),
+            [=, this](const QImage& s) {
+                const int right = textRight(s, label);
+                return text.isEmpty() ? right < 0 : std::abs(right - want) <= 3;
             }};
 }

@@ -1,5 +1,8 @@
-// The built program in a real X window: its own Xvfb server, real clicks and
+// The built program in a real window: its own Xvfb server, real clicks and
 // keys through xdotool (XTEST), screen pixels read straight from the server.
+// On Wayland the program is a client of a weston compositor that the test
+// starts nested in that server (its x11 backend), so the same input and
+// screen reading reach it.
 #pragma once
 
 #include "core/ui.h"
@@ -36,6 +39,8 @@ private:
     QProcess p_;
 };
 
+enum class Platform { X11, Wayland };
+
 class RealWindow : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -43,9 +48,18 @@ protected:
 
     // Starts the program in the given locale and waits for its window.
     void launch(const QString& locale = QStringLiteral("C.UTF-8"));
-    // Closes the window as a window manager would and waits for the exit.
+    // Closes the window as a window manager would (on Wayland: a click on
+    // the close button of the title bar that Qt draws).
     void closeWindow();
     void stopProgram();
+    // Sends a Unix signal to the program.
+    void signalProgram(int sig);
+    // Waits for the end of the program; false when it still runs.
+    bool waitForExit(int timeoutMs = 10000) { return program->waitForFinished(timeoutMs); }
+    // A modal message covers part of the drawing surface with the dialog's
+    // face colour, which the picture never uses.
+    bool messageShown(const QImage& s) const;
+    bool waitForMessage() { return waitFor([this](const QImage& s) { return messageShown(s); }); }
 
     // Window coordinates of a control's centre (panel offsets added).
     static QPoint centreOf(Control c);
@@ -98,12 +112,22 @@ protected:
     // No pixel of the colour in the column between the rows (inclusive).
     Expect columnFree(int x, int top, int bottom, QRgb colour, const QString& what);
 
+    // Click into the edit box, replace its text, press "Steigung prüfen".
+    void answer(const QString& text);
+    // Right end of the dark text in a verdict label; -1 when it is empty.
+    int textRight(const QImage& s, Control label) const;
+    // Where a verdict label's text ends when it shows `text`.
+    static int expectedRight(Control label, const QString& text);
+    // The label shows exactly this text, judged by where its ink ends.
+    Expect verdict(Control label, const QString& text);
+
     QString tool(const QString& name, const QStringList& args, int timeoutMs = 10000, bool trim = true);
     QString xdotool(const QStringList& args) { return tool(QStringLiteral("xdotool"), args); }
 
     // Width x height x depth of the server's screen; a fixture may change it
-    // before SetUp.
+    // and the platform before SetUp.
     QString screenSize = QStringLiteral("1280x1024x24");
+    Platform platform = Platform::X11;
     QTemporaryDir tmp;
     QString display;
     QProcessEnvironment env;
@@ -111,11 +135,18 @@ protected:
     QString wid;
     QImage shot;
     Child server;
+    Child compositor;
     Child program;
 
 private:
     bool startServer();
     bool openDisplay();
+    bool startCompositor();
+    QProcessEnvironment programEnvironment() const;
+    // The window's client area on a weston screen: its top-left pixel of the
+    // window face, below the title bar.
+    bool findWaylandOrigin();
+    void waitForStartPanel();
     _XDisplay* x_ = nullptr;
 };
 
