@@ -98,10 +98,9 @@ TEST_P(EndOfProgram, DisplayGoneEndsTheProgramWithoutACrash)
 {
     ASSERT_NO_FATAL_FAILURE(launch());
     ASSERT_NO_FATAL_FAILURE(startLessonOne());
-    Child& display = platform == Platform::Wayland ? compositor : server;
     QElapsedTimer t;
     t.start();
-    display->terminate();
+    endDisplay();
     ASSERT_TRUE(waitForExit(5000)) << "the program still runs without its display";
     std::cout << "program ended " << t.elapsed() << " ms after its display, exit code " << program->exitCode()
               << std::endl;

@@ -21,8 +21,10 @@ namespace {
 // to the window under the pointer once a message has closed.
 constexpr QPoint Neutral(1150, 760);
 
-// The window's face colour, also that of a message dialog.
+// The window's face colour, and Qt's own of a message dialog (and, on
+// Wayland, of the title bar Qt draws).
 constexpr QRgb Face = 0xFFF0F0F0;
+constexpr QRgb DialogFace = 0xFFEFEFEF;
 
 const QString WaylandSocket = QStringLiteral("wayland-talwedler");
 
@@ -173,6 +175,15 @@ void RealWindow::launch(const QString& locale)
 {
     env.insert(QStringLiteral("LC_ALL"), locale);
     env.insert(QStringLiteral("LANG"), locale);
+    if (platform == Platform::Wayland) {
+        // Weston fades out the window of an ended program: wait till it's gone.
+        QElapsedTimer t;
+        t.start();
+        for (QImage s = grab(); s.pixel(s.width() / 2, s.height() / 2) == Face; s = grab()) {
+            ASSERT_LT(t.elapsed(), 5000) << "the last window stays on the screen";
+            QThread::msleep(30);
+        }
+    }
     program->setProcessEnvironment(programEnvironment());
     program->start(QStringLiteral(TALWEDLER_BINARY), {});
     ASSERT_TRUE(program->waitForStarted(5000));
@@ -235,6 +246,19 @@ void RealWindow::stopProgram()
     program.stop();
 }
 
+void RealWindow::endDisplay()
+{
+    if (platform == Platform::Wayland) {
+        compositor->terminate();
+        return;
+    }
+    if (x_) {
+        XCloseDisplay(x_);
+        x_ = nullptr;
+    }
+    server->terminate();
+}
+
 void RealWindow::signalProgram(int sig)
 {
     ASSERT_EQ(::kill(static_cast<pid_t>(program->processId()), sig), 0);
@@ -246,10 +270,9 @@ bool RealWindow::messageShown(const QImage& s) const
     int face = 0;
     for (int y = r.top(); y <= r.bottom(); y += 2) {
         for (int x = r.left(); x <= r.right(); x += 2)
-            face += s.pixel(x, y) == Face;
+            face += s.pixel(x, y) == DialogFace;
     }
-    // A dialog gives thousands; the picture none. (The start panel has that
-    // face too: ask only once a lesson runs.)
+    // A dialog gives thousands; the picture none.
     return face > 2000;
 }
 

@@ -52,6 +52,9 @@ protected:
     // the close button of the title bar that Qt draws).
     void closeWindow();
     void stopProgram();
+    // The desktop goes away under the program: the compositor, on X11 the
+    // server (after this test's own connection to it is closed).
+    void endDisplay();
     // Sends a Unix signal to the program.
     void signalProgram(int sig);
     // Waits for the end of the program; false when it still runs.
