@@ -59,8 +59,9 @@ TEST_P(EndOfProgram, TerminationSignalsEndWithZero)
                           Case{SIGHUP, true, "SIGHUP with the message open"}}) {
         SCOPED_TRACE(c.what);
         ASSERT_NO_FATAL_FAILURE(launch());
-        if (c.withMessage)
+        if (c.withMessage) {
             ASSERT_NO_FATAL_FAILURE(openMessage());
+        }
         signalProgram(c.sig);
         expectCleanEnd(c.what);
     }
@@ -78,8 +79,9 @@ TEST_P(EndOfProgram, SigtermDuringTheRideEndsWithZero)
         if (i > 0)
             keys({QStringLiteral("Down")});
         answer(answers[i]);
-        if (i < 3)
+        if (i < 3) {
             ASSERT_EQ(waitForAll({verdict(Control::Erfolgsmeldung1, QStringLiteral("Richtig !"))}), QString()) << i;
+        }
     }
     ASSERT_TRUE(waitForMessage()) << "no take-over message";
     keys({QStringLiteral("Return")});

@@ -1,18 +1,14 @@
 #include "session.h"
 
-#include "app/controls.h"
 #include "core/layout.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFontMetrics>
 #include <QStandardPaths>
 #include <QThread>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <csignal>
-#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -21,12 +17,6 @@ namespace {
 // to the window under the pointer once a message has closed.
 constexpr QPoint Neutral(1150, 760);
 
-// The window's face colour, and Qt's own of a message dialog (and, on
-// Wayland, of the title bar Qt draws).
-constexpr QRgb Face = 0xFFF0F0F0;
-constexpr QRgb DialogFace = 0xFFEFEFEF;
-
-const QString WaylandSocket = QStringLiteral("wayland-talwedler");
 
 }  // namespace
 
@@ -101,64 +91,6 @@ bool RealWindow::startServer()
         server.stop();
     }
     return false;
-}
-
-// Weston in a window of our Xvfb, on a private runtime directory; ready
-// once its shell has drawn the panel above the background.
-bool RealWindow::startCompositor()
-{
-    const QString runtime = tmp.filePath(QStringLiteral("runtime"));
-    if (!QDir().mkpath(runtime)
-        || !QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
-        return false;
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-    const QStringList size = screenSize.split(QLatin1Char('x'));
-    compositor->setProcessEnvironment(env);
-    compositor->setStandardOutputFile(tmp.filePath(QStringLiteral("weston.log")));
-    compositor->setStandardErrorFile(tmp.filePath(QStringLiteral("weston.log")), QIODevice::Append);
-    compositor->start(QStringLiteral("weston"),
-                      {QStringLiteral("--backend=x11-backend.so"), QStringLiteral("--use-pixman"),
-                       QStringLiteral("--no-config"), QStringLiteral("--idle-time=0"),
-                       QStringLiteral("--socket=") + WaylandSocket, QStringLiteral("--width=") + size.value(0),
-                       QStringLiteral("--height=") + size.value(1)});
-    if (!compositor->waitForStarted(5000))
-        return false;
-    for (int i = 0; i < 200 && compositor->state() == QProcess::Running; ++i) {
-        const QImage s = grab();
-        const QRgb panel = s.pixel(s.width() / 2, 10), background = s.pixel(s.width() / 2, s.height() - 10);
-        if (panel != Black && background != Black && panel != background)
-            return QFile::exists(runtime + QLatin1Char('/') + WaylandSocket);
-        QThread::msleep(50);
-    }
-    return false;
-}
-
-QProcessEnvironment RealWindow::programEnvironment() const
-{
-    QProcessEnvironment e = env;
-    if (platform == Platform::Wayland) {
-        e.remove(QStringLiteral("DISPLAY"));
-        e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
-        e.insert(QStringLiteral("WAYLAND_DISPLAY"), WaylandSocket);
-    }
-    return e;
-}
-
-bool RealWindow::findWaylandOrigin()
-{
-    // Weston maximises the window below its panel; Qt draws the title bar
-    // and a thin frame in a colour just off the window face.
-    return waitFor([this](const QImage& s) {
-        const int mid = s.width() / 2;
-        int y = 0;
-        while (y < s.height() / 4 && s.pixel(mid, y) != Face)
-            ++y;
-        int x = 0;
-        while (x < mid && s.pixel(x, y) != Face)
-            ++x;
-        origin = QPoint(x, y);
-        return y < s.height() / 4 && x < 20 && s.pixel(x, y + 20) == Face;
-    });
 }
 
 bool RealWindow::openDisplay()
@@ -264,17 +196,6 @@ void RealWindow::signalProgram(int sig)
     ASSERT_EQ(::kill(static_cast<pid_t>(program->processId()), sig), 0);
 }
 
-bool RealWindow::messageShown(const QImage& s) const
-{
-    const QRect r = surfaceRect() & s.rect();
-    int face = 0;
-    for (int y = r.top(); y <= r.bottom(); y += 2) {
-        for (int x = r.left(); x <= r.right(); x += 2)
-            face += s.pixel(x, y) == DialogFace;
-    }
-    // A dialog gives thousands; the picture none.
-    return face > 2000;
-}
 
 QPoint RealWindow::centreOf(Control c)
 {
@@ -495,42 +416,5 @@ RealWindow::Expect RealWindow::columnFree(int x, int top, int bottom, QRgb colou
                         return false;
                 }
                 return true;
-            }};
-}
-
-void RealWindow::answer(const QString& text)
-{
-    click(Control::EditSteigung);
-    keys({QStringLiteral("ctrl+a")});
-    type(text);
-    click(Control::ButSteigungPruefen);
-}
-
-int RealWindow::textRight(const QImage& s, Control label) const
-{
-    const ControlSpec& l = layoutOf(label);
-    int right = -1;
-    for (int y = l.top; y < l.top + l.height; ++y) {
-        for (int x = l.left; x < 1184; ++x) {
-            if (qGray(s.pixel(at(x, y))) < 110)
-                right = std::max(right, x);
-        }
-    }
-    return right;
-}
-
-int RealWindow::expectedRight(Control label, const QString& text)
-{
-    const QFontMetrics fm(fontFor(layoutOf(label).font));
-    return layoutOf(label).left + fm.boundingRect(text).right();
-}
-
-RealWindow::Expect RealWindow::verdict(Control label, const QString& text)
-{
-    const int want = text.isEmpty() ? -1 : expectedRight(label, text);
-    return {QStringLiteral("%1 shows \"%2\" (ink to column %3)").arg(QString::fromUtf8(layoutOf(label).name), text).arg(want),
-            [=, this](const QImage& s) {
-                const int right = textRight(s, label);
-                return text.isEmpty() ? right < 0 : std::abs(right - want) <= 3;
             }};
 }

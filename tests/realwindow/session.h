@@ -41,6 +41,11 @@ private:
 
 enum class Platform { X11, Wayland };
 
+inline void PrintTo(Platform p, std::ostream* os)
+{
+    *os << (p == Platform::Wayland ? "Wayland" : "X11");
+}
+
 class RealWindow : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -158,3 +163,7 @@ inline constexpr QRgb Black = 0xFF000000;
 inline constexpr QRgb Yellow = 0xFFFFFF00;
 inline constexpr QRgb Green = 0xFF008000;
 inline constexpr QRgb Blue = 0xFF0000FF;
+// The window's face colour, and Qt's own of a message dialog (and, on
+// Wayland, of the title bar Qt draws).
+inline constexpr QRgb Face = 0xFFF0F0F0;
+inline constexpr QRgb DialogFace = 0xFFEFEFEF;
