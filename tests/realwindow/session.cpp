@@ -57,8 +57,10 @@ void RealWindow::TearDown()
     const QString keep = qEnvironmentVariable("REALWINDOW_KEEP");
     if ((HasFailure() || qEnvironmentVariableIsSet("REALWINDOW_KEEP_ALL")) && !keep.isEmpty() && !shot.isNull()) {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        shot.save(QStringLiteral("%1/%2.%3.png").arg(keep, QString::fromLatin1(info->test_suite_name()),
-                                                      QString::fromLatin1(info->name())));
+        // Parameterised tests have a '/' in their names.
+        const QString name = QStringLiteral("%1.%2").arg(QString::fromLatin1(info->test_suite_name()),
+                                                         QString::fromLatin1(info->name()));
+        shot.save(QStringLiteral("%1/%2.png").arg(keep, QString(name).replace(QLatin1Char('/'), QLatin1Char('_'))));
     }
     program.stop();
     compositor.stop();
@@ -122,6 +124,9 @@ void RealWindow::launch(const QString& locale)
     wid.clear();
     if (platform == Platform::Wayland) {
         ASSERT_TRUE(findWaylandOrigin()) << "no window on the weston screen";
+        // A pointer that rests where a new window appears has not entered
+        // it for weston until it moves.
+        movePointerIn();
         return waitForStartPanel();
     }
     for (int i = 0; i < 100 && wid.isEmpty() && program->state() == QProcess::Running; ++i) {
@@ -230,6 +235,13 @@ void RealWindow::keys(const QStringList& names)
 void RealWindow::type(const QString& text)
 {
     xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text});
+}
+
+void RealWindow::movePointerIn()
+{
+    const QPoint p = at(Neutral) - QPoint(40, 40);
+    xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())});
+    QThread::msleep(50);
 }
 
 void RealWindow::rest()

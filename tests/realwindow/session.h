@@ -84,6 +84,8 @@ protected:
     void keys(const QStringList& names);
     void type(const QString& text);
     void rest();
+    // Moves the pointer over the window's plain face.
+    void movePointerIn();
 
     QString title();
     QSet<QString> visibleWindows();

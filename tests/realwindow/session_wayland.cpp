@@ -65,6 +65,8 @@ bool RealWindow::findWaylandOrigin()
         while (x < mid && s.pixel(x, y) != Face)
             ++x;
         origin = QPoint(x, y);
-        return y < s.height() / 4 && x < 20 && s.pixel(x, y + 20) == Face;
+        // Maximised: the face reaches the right edge but for the frame.
+        return y < s.height() / 4 && x < 20 && s.pixel(x, y + 20) == Face
+               && s.pixel(s.width() - 1 - x, y + 20) == Face;
     });
 }
