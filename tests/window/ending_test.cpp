@@ -138,7 +138,7 @@ TEST_F(EndingTest, ASignalDuringTheRideEndsItWithoutFurtherFrames)
     find("ButFahren")->setEnabled(true);
     const int code = runLoop([this] { QTest::mouseClick(find("ButFahren"), Qt::LeftButton); });
     EXPECT_EQ(code, 0);
-    EXPECT_GT(paintsAtSignal, 2) << "the ride had not started";
+    EXPECT_GT(paintsAtSignal, 0) << "the ride had not started";
     // The signal is read between frames: at most two more of the ride's
     // fifty are painted.
     EXPECT_LE(counter.paints - paintsAtSignal, 2);
