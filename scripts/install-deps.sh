@@ -14,6 +14,7 @@ cmake
 pkg-config
 ccache
 qt6-base-dev
+qt6-base-private-dev         # Qt's platform event handler (close request)
 qt6-qpa-plugins              # xcb and offscreen platforms at run time
 libgl-dev
 libx11-dev
@@ -42,6 +43,8 @@ x11-utils
 imagemagick
 openbox                      # window manager of the screen-size tests
 wmctrl                       # tells when openbox is up
+qt6-wayland                  # the program as a Wayland client
+weston                       # the compositor of the Wayland real-window tests
 # install tree and Debian package checks
 appstream                    # appstreamcli
 desktop-file-utils           # desktop-file-validate

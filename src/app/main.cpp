@@ -1,4 +1,4 @@
-#include "app/closewatcher.h"
+#include "app/ending.h"
 #include "app/mainwindow.h"
 #include "app/options.h"
 #include "app/translations.h"
@@ -31,6 +31,6 @@ int main(int argc, char** argv)
     loadFonts();
     MainWindow window;
     window.showAsAsked(command.options);
-    CloseWatcher closer(&window);
+    Ending ending(window);
     return QApplication::exec();
 }

@@ -75,6 +75,8 @@ QStringList QtUi::lines(Control list) const
 
 void QtUi::showMessage(const QString& text)
 {
+    if (stopped_)
+        return;
     if (messageHook_)
         messageHook_(text);
     else
@@ -128,6 +130,8 @@ void QtUi::surfaceChanged()
 
 void QtUi::rideFrame()
 {
+    if (stopped_)
+        return;
     widget(Control::ZeichenFlaeche1)->repaint();
     // Let paint events through; clicks and keys wait until the ride is over.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

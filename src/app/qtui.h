@@ -30,6 +30,10 @@ public:
     void surfaceChanged() override;
     void rideFrame() override;
 
+    // The program is ending: no more messages, and the rest of a ride runs
+    // through without painting or pausing.
+    void stop() { stopped_ = true; }
+
     bool keyPreview() const { return keyPreview_; }
     QWidget* widget(Control c) const { return controls_[static_cast<int>(c)]; }
     // Pause of one ride frame in milliseconds; tests may shorten it.
@@ -44,6 +48,7 @@ private:
     QWidget* window_ = nullptr;
     std::array<QWidget*, ControlCount> controls_{};
     bool keyPreview_ = true;
+    bool stopped_ = false;
     int ridePauseMs_ = 20;
     void (*messageHook_)(const QString&) = nullptr;
     std::function<QString()> describe_;

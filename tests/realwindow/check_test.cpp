@@ -28,15 +28,6 @@ protected:
         ASSERT_EQ(waitForAll({greenNear(m.curvePixel(16), "curve")}), QString());
     }
 
-    // Click into the edit box, replace its text, press "Steigung prüfen".
-    void answer(const QString& text)
-    {
-        click(Control::EditSteigung);
-        keys({QStringLiteral("ctrl+a")});
-        type(text);
-        click(Control::ButSteigungPruefen);
-    }
-
     bool waitForTitle(const QString& want, int timeoutMs = 5000)
     {
         QElapsedTimer t;
@@ -47,38 +38,6 @@ protected:
             QThread::msleep(30);
         }
         return true;
-    }
-
-    // Right end of the dark text in a verdict label; -1 when it is empty.
-    int textRight(const QImage& s, Control label) const
-    {
-        const ControlSpec& l = layoutOf(label);
-        int right = -1;
-        for (int y = l.top; y < l.top + l.height; ++y) {
-            for (int x = l.left; x < 1184; ++x) {
-                if (qGray(s.pixel(at(x, y))) < 110)
-                    right = std::max(right, x);
-            }
-        }
-        return right;
-    }
-
-    // Where a verdict label's text ends when it shows `text`.
-    static int expectedRight(Control label, const QString& text)
-    {
-        const QFontMetrics fm(fontFor(layoutOf(label).font));
-        return layoutOf(label).left + fm.boundingRect(text).right();
-    }
-
-    // The label shows exactly this text, judged by where its ink ends.
-    Expect verdict(Control label, const QString& text)
-    {
-        const int want = text.isEmpty() ? -1 : expectedRight(label, text);
-        return {QStringLiteral("%1 shows \"%2\" (ink to column %3)").arg(QString::fromUtf8(layoutOf(label).name), text).arg(want),
-                [=, this](const QImage& s) {
-                    const int right = textRight(s, label);
-                    return text.isEmpty() ? right < 0 : std::abs(right - want) <= 3;
-                }};
     }
 };
 

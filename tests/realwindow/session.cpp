@@ -10,6 +10,7 @@
 #include <QThread>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <csignal>
 #include <cstring>
 
 namespace {
@@ -17,6 +18,7 @@ namespace {
 // A spot of the window's plain face: keys typed without a window manager go
 // to the window under the pointer once a message has closed.
 constexpr QPoint Neutral(1150, 760);
+
 
 }  // namespace
 
@@ -45,6 +47,11 @@ void RealWindow::SetUp()
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     if (windowManager)
         ASSERT_TRUE(startWindowManager()) << "openbox did not start";
+    if (platform == Platform::Wayland) {
+        if (QStandardPaths::findExecutable(QStringLiteral("weston")).isEmpty())
+            GTEST_SKIP() << "weston is not installed";
+        ASSERT_TRUE(startCompositor()) << "weston did not start";
+    }
 }
 
 // The window manager must be up before the window maps, or nothing maximises it.
@@ -74,11 +81,14 @@ void RealWindow::TearDown()
     const QString keep = qEnvironmentVariable("REALWINDOW_KEEP");
     if ((HasFailure() || qEnvironmentVariableIsSet("REALWINDOW_KEEP_ALL")) && !keep.isEmpty() && !shot.isNull()) {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        shot.save(QStringLiteral("%1/%2.%3.png").arg(keep, QString::fromLatin1(info->test_suite_name()),
-                                                      QString::fromLatin1(info->name())));
+        // Parameterised tests have a '/' in their names.
+        const QString name = QStringLiteral("%1.%2").arg(QString::fromLatin1(info->test_suite_name()),
+                                                         QString::fromLatin1(info->name()));
+        shot.save(QStringLiteral("%1/%2.png").arg(keep, QString(name).replace(QLatin1Char('/'), QLatin1Char('_'))));
     }
     program.stop();
     wm.stop();
+    compositor.stop();
     if (x_) {
         XCloseDisplay(x_);
         x_ = nullptr;
@@ -124,10 +134,26 @@ void RealWindow::launch(const QString& locale)
 {
     env.insert(QStringLiteral("LC_ALL"), locale);
     env.insert(QStringLiteral("LANG"), locale);
-    program->setProcessEnvironment(env);
+    if (platform == Platform::Wayland) {
+        // Weston fades out the window of an ended program: wait till it's gone.
+        QElapsedTimer t;
+        t.start();
+        for (QImage s = grab(); s.pixel(s.width() / 2, s.height() / 2) == Face; s = grab()) {
+            ASSERT_LT(t.elapsed(), 5000) << "the last window stays on the screen";
+            QThread::msleep(30);
+        }
+    }
+    program->setProcessEnvironment(programEnvironment());
     program->start(QStringLiteral(TALWEDLER_BINARY), programArgs);
     ASSERT_TRUE(program->waitForStarted(5000));
     wid.clear();
+    if (platform == Platform::Wayland) {
+        ASSERT_TRUE(findWaylandOrigin()) << "no window on the weston screen";
+        // A pointer that rests where a new window appears has not entered
+        // it for weston until it moves.
+        movePointerIn();
+        return waitForStartPanel();
+    }
     for (int i = 0; i < 100 && wid.isEmpty() && program->state() == QProcess::Running; ++i) {
         const QString out = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                                      QStringLiteral("--name"), QStringLiteral("^Talwedler$")});
@@ -150,6 +176,11 @@ void RealWindow::launch(const QString& locale)
             last = QRect(origin, client);
         }
     }
+    waitForStartPanel();
+}
+
+void RealWindow::waitForStartPanel()
+{
     rest();
     // The start panel is painted: its face covers the middle of the surface.
     ASSERT_TRUE(waitFor([this](const QImage& s) {
@@ -174,6 +205,13 @@ void RealWindow::readGeometry()
 
 void RealWindow::closeWindow()
 {
+    if (platform == Platform::Wayland) {
+        // The close button sits at the right end of the 30-pixel title bar.
+        const int screenWidth = DisplayWidth(x_, DefaultScreen(x_));
+        xdotool({QStringLiteral("mousemove"), QString::number(screenWidth - 18), QString::number(origin.y() - 15),
+                 QStringLiteral("click"), QStringLiteral("1")});
+        return;
+    }
     XEvent ev{};
     ev.xclient.type = ClientMessage;
     ev.xclient.window = wid.toULong();
@@ -189,6 +227,25 @@ void RealWindow::stopProgram()
 {
     program.stop();
 }
+
+void RealWindow::endDisplay()
+{
+    if (platform == Platform::Wayland) {
+        compositor->terminate();
+        return;
+    }
+    if (x_) {
+        XCloseDisplay(x_);
+        x_ = nullptr;
+    }
+    server->terminate();
+}
+
+void RealWindow::signalProgram(int sig)
+{
+    ASSERT_EQ(::kill(static_cast<pid_t>(program->processId()), sig), 0);
+}
+
 
 QPoint RealWindow::centreOf(Control c)
 {
@@ -240,6 +297,13 @@ void RealWindow::keys(const QStringList& names)
 void RealWindow::type(const QString& text)
 {
     xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text});
+}
+
+void RealWindow::movePointerIn()
+{
+    const QPoint p = at(Neutral) - QPoint(40, 40);
+    xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())});
+    QThread::msleep(50);
 }
 
 void RealWindow::rest()

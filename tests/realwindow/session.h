@@ -1,5 +1,8 @@
-// The built program in a real X window: its own Xvfb server, real clicks and
+// The built program in a real window: its own Xvfb server, real clicks and
 // keys through xdotool (XTEST), screen pixels read straight from the server.
+// On Wayland the program is a client of a weston compositor that the test
+// starts nested in that server (its x11 backend), so the same input and
+// screen reading reach it.
 #pragma once
 
 #include "core/ui.h"
@@ -36,6 +39,13 @@ private:
     QProcess p_;
 };
 
+enum class Platform { X11, Wayland };
+
+inline void PrintTo(Platform p, std::ostream* os)
+{
+    *os << (p == Platform::Wayland ? "Wayland" : "X11");
+}
+
 class RealWindow : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -46,9 +56,21 @@ protected:
     void launch(const QString& locale = QStringLiteral("C.UTF-8"));
     // Reads the window's place and client size on the screen.
     void readGeometry();
-    // Closes the window as a window manager would and waits for the exit.
+    // Closes the window as a window manager would (on Wayland: a click on
+    // the close button of the title bar that Qt draws).
     void closeWindow();
     void stopProgram();
+    // The desktop goes away under the program: the compositor, on X11 the
+    // server (after this test's own connection to it is closed).
+    void endDisplay();
+    // Sends a Unix signal to the program.
+    void signalProgram(int sig);
+    // Waits for the end of the program; false when it still runs.
+    bool waitForExit(int timeoutMs = 10000) { return program->waitForFinished(timeoutMs); }
+    // A modal message covers part of the drawing surface with the dialog's
+    // face colour, which the picture never uses.
+    bool messageShown(const QImage& s) const;
+    bool waitForMessage() { return waitFor([this](const QImage& s) { return messageShown(s); }); }
 
     // Window coordinates of a control's centre (panel offsets added).
     static QPoint centreOf(Control c);
@@ -70,6 +92,8 @@ protected:
     void keys(const QStringList& names);
     void type(const QString& text);
     void rest();
+    // Moves the pointer over the window's plain face.
+    void movePointerIn();
 
     QString title();
     QSet<QString> visibleWindows();
@@ -106,11 +130,20 @@ protected:
     // No pixel of the colour in the column between the rows (inclusive).
     Expect columnFree(int x, int top, int bottom, QRgb colour, const QString& what);
 
+    // Click into the edit box, replace its text, press "Steigung prüfen".
+    void answer(const QString& text);
+    // Right end of the dark text in a verdict label; -1 when it is empty.
+    int textRight(const QImage& s, Control label) const;
+    // Where a verdict label's text ends when it shows `text`.
+    static int expectedRight(Control label, const QString& text);
+    // The label shows exactly this text, judged by where its ink ends.
+    Expect verdict(Control label, const QString& text);
+
     QString tool(const QString& name, const QStringList& args, int timeoutMs = 10000, bool trim = true);
     QString xdotool(const QStringList& args) { return tool(QStringLiteral("xdotool"), args); }
 
     // Width x height x depth of the server's screen; a fixture may change it
-    // before SetUp.
+    // and the platform before SetUp.
     QString screenSize = QStringLiteral("1280x1024x24");
     // Run openbox, as a desktop would: it maximises the window and gives
     // it a title bar. The design scale the window is expected at is `k`.
@@ -118,6 +151,7 @@ protected:
     double k = 1.0;
     QStringList programArgs;
     QSize client;  // the window's client size, from readGeometry
+    Platform platform = Platform::X11;
     QTemporaryDir tmp;
     QString display;
     QProcessEnvironment env;
@@ -126,12 +160,19 @@ protected:
     QImage shot;
     Child server;
     Child wm;
+    Child compositor;
     Child program;
 
 private:
     bool startServer();
     bool startWindowManager();
     bool openDisplay();
+    bool startCompositor();
+    QProcessEnvironment programEnvironment() const;
+    // The window's client area on a weston screen: its top-left pixel of the
+    // window face, below the title bar.
+    bool findWaylandOrigin();
+    void waitForStartPanel();
     _XDisplay* x_ = nullptr;
 };
 
@@ -140,3 +181,7 @@ inline constexpr QRgb Black = 0xFF000000;
 inline constexpr QRgb Yellow = 0xFFFFFF00;
 inline constexpr QRgb Green = 0xFF008000;
 inline constexpr QRgb Blue = 0xFF0000FF;
+// The window's face colour, and Qt's own of a message dialog (and, on
+// Wayland, of the title bar Qt draws).
+inline constexpr QRgb Face = 0xFFF0F0F0;
+inline constexpr QRgb DialogFace = 0xFFEFEFEF;

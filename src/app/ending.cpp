@@ -1,0 +1,31 @@
+#include "app/ending.h"
+
+#include "app/mainwindow.h"
+
+#include <QCoreApplication>
+#include <QWindow>
+
+namespace {
+
+// The platform window exists once the widget has a native window id.
+QWindow* platformWindow(MainWindow& window)
+{
+    if (!window.windowHandle())
+        window.winId();
+    return window.windowHandle();
+}
+
+}  // namespace
+
+Ending::Ending(MainWindow& window)
+    : window_(window), close_(platformWindow(window), [this] { end(); }), signals_([this] { end(); })
+{
+}
+
+void Ending::end()
+{
+    // A handler still running (the ride, a second message) finishes at once
+    // instead of drawing and pausing for nobody.
+    window_.ui().stop();
+    QCoreApplication::exit(0);
+}
