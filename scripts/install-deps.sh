@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Talwedler needs to build, run and test.
 # Runs as root or through sudo; does nothing when everything is there.
 set -e
@@ -7,7 +8,8 @@ libgtest-dev libgmock-dev libbenchmark-dev \
 clang libclang-rt-14-dev \
 fonts-wine fonts-dejavu-core fonts-dejavu-extra \
 xvfb xdotool imagemagick x11-utils \
-qt6-translations-l10n appstream desktop-file-utils dpkg-dev"
+qt6-translations-l10n appstream desktop-file-utils dpkg-dev \
+man-db groff-base bsdextrautils lintian"
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lets the window manager's close request end the program even while one of
 // our modal messages is open. Qt drops close requests for windows that a
 // modal dialog blocks, so the program would otherwise stay open.

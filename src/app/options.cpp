@@ -1,9 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/options.h"
+#include "app/usage.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 
+// The build passes CMake's project version.
 #ifndef TALWEDLER_VERSION
-#define TALWEDLER_VERSION "0"
+#error "TALWEDLER_VERSION is not defined"
 #endif
 
 namespace {
@@ -49,23 +53,27 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments)
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     declareOptions(parser);
+    const QString program = arguments.isEmpty() || arguments.first().isEmpty()
+                                ? QStringLiteral("talwedler")
+                                : QFileInfo(arguments.first()).fileName();
     QString err;
-    const bool ok = parser.parse(arguments) && readOptions(parser, result.options, err);
-    if (!ok) {
-        result.exitCode = 2;
-        result.err = (err.isEmpty() ? parser.errorText() : err) + QLatin1Char('\n') + parser.helpText();
-        return result;
+    if (!parser.parse(arguments)) {
+        err = germanParseError(parser.errorText());
+    } else if (!readOptions(parser, result.options, err)) {
+        if (err.isEmpty())
+            err = QStringLiteral("Ung\u00FCltiger Wert.");
+    } else if (!parser.positionalArguments().isEmpty()) {
+        err = QStringLiteral("Unbekanntes Argument \u201E%1\u201C.").arg(parser.positionalArguments().first());
     }
-    if (parser.isSet(QStringLiteral("help"))) {
+    if (!err.isEmpty()) {
+        result.exitCode = 2;
+        result.err = program + QStringLiteral(": ") + err + QStringLiteral("\n\n") + germanHelp(parser, program);
+    } else if (parser.isSet(QStringLiteral("help"))) {
         result.exitCode = 0;
-        result.out = parser.helpText();
+        result.out = germanHelp(parser, program);
     } else if (parser.isSet(QStringLiteral("version"))) {
         result.exitCode = 0;
         result.out = QStringLiteral("talwedler " TALWEDLER_VERSION "\n");
-    } else if (!parser.positionalArguments().isEmpty()) {
-        result.exitCode = 2;
-        result.err = QStringLiteral("Unbekanntes Argument: ") + parser.positionalArguments().first() +
-                     QLatin1Char('\n') + parser.helpText();
     }
     return result;
 }
