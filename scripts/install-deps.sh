@@ -7,7 +7,7 @@ PACKAGES="build-essential cmake make pkg-config ccache qt6-base-dev libgl-dev li
 libgtest-dev libgmock-dev libbenchmark-dev \
 clang libclang-rt-14-dev \
 fonts-wine fonts-dejavu-core fonts-dejavu-extra \
-xvfb xdotool imagemagick x11-utils \
+xvfb xdotool imagemagick libmagickcore-6.q16-6-extra x11-utils \
 qt6-translations-l10n appstream desktop-file-utils dpkg-dev \
 man-db groff-base bsdextrautils lintian"
 missing=""

@@ -37,13 +37,18 @@ zcat "$out/usr/share/doc/talwedler/changelog.gz" >"$out/changelog"
 logged=$(dpkg-parsechangelog -l "$out/changelog" -S Version)
 [ "$logged" = "$(dpkg-deb -f "$deb" Version)" ] || fail "changelog names version $logged"
 
-# Every finding goes to the log; exit 1 only means it found something.
+# Every finding goes to the log. The maintainer address is a placeholder
+# until the project has a real one; lintian names it once for the control
+# file and once for the changelog, and only those two findings for that
+# address are let through.
 report=$out/lintian.txt
 rc=0
-lintian --no-tag-display-limit "$deb" >"$report" 2>&1 || rc=$?
+lintian --tag-display-limit 0 --fail-on none "$deb" >"$report" 2>&1 || rc=$?
 cat "$report"
-[ $rc -le 1 ] || fail "lintian could not check the package (exit $rc)"
-if grep -E '^[EW]: ' "$report" | grep -v '^E: talwedler: bogus-mail-host '; then
+[ $rc -eq 0 ] || fail "lintian could not check the package (exit $rc)"
+address=$(dpkg-deb -f "$deb" Maintainer | sed 's/.*<\(.*\)>.*/\1/')
+if grep -E '^[EW]: ' "$report" \
+   | grep -Ev "^E: talwedler: bogus-mail-host(-in-debian-changelog)? (Maintainer )?$address( |\$)"; then
   fail "lintian reports the errors or warnings above"
 fi
 echo "package OK: $(basename "$deb")"
