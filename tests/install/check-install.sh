@@ -6,7 +6,8 @@
 set -eu
 build=$1
 prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+scratch=$(mktemp -d)
+trap 'rm -rf "$prefix" "$scratch"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
@@ -32,18 +33,20 @@ grep -q '^Comment=.*Skipiste' "$desktop" || fail "no German comment"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
   || fail "metainfo does not launch the desktop file"
 
-# A real SVG of the icon's size, readable by an image tool.
-size=$(identify -format '%m %wx%h' "$icon" 2>/dev/null) || fail "icon is not readable"
-[ "$size" = "SVG 128x128" ] || fail "icon reads as '$size'"
+# A real SVG of the icon's size: librsvg (the reader desktops use for
+# icons) renders it, and the picture it makes is 128x128.
+[ "$(file -b --mime-type "$icon")" = image/svg+xml ] || fail "icon is not an SVG file"
+rsvg-convert "$icon" -o "$scratch/icon.png" || fail "icon is not readable"
+png=$(file -b "$scratch/icon.png")
+case $png in
+  "PNG image data, 128 x 128,"*) ;;
+  *) fail "icon renders as '$png'" ;;
+esac
 
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
 # The tree check also finds the desktop file and icon that the metainfo refers to.
 appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli validate-tree"
-if command -v desktop-file-validate >/dev/null; then
-  desktop-file-validate "$desktop" || fail "desktop-file-validate"
-else
-  echo "desktop-file-validate not installed: skipped"
-fi
+desktop-file-validate "$desktop" || fail "desktop-file-validate"
 
 # The manual page is the one in the sources, compressed without a name or
 # time stamp in its header; the copyright file is machine-readable.
