@@ -32,6 +32,9 @@ fonts-dejavu-core
 fonts-dejavu-extra
 # Qt's German dialog texts
 qt6-translations-l10n
+# translations: lupdate, lrelease and their CMake functions
+qt6-l10n-tools
+qt6-tools-dev
 # real-window tests
 xvfb
 xdotool

@@ -4,6 +4,7 @@
 
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QTranslator>
 
 // The build passes CMake's project version.
 #ifndef TALWEDLER_VERSION
@@ -28,49 +29,79 @@ void acceptQtOptions(QCommandLineParser& parser)
     }
 }
 
-void declareOptions(QCommandLineParser& parser)
+QString text(const QTranslator* texts, const char* source)
+{
+    return translatedBy(texts, "Options", source);
+}
+
+void declareOptions(QCommandLineParser& parser, const QTranslator* texts)
 {
     acceptQtOptions(parser);
-    parser.setApplicationDescription(QStringLiteral("Talwedler: die Ableitung als Skipiste."));
-    parser.addOption({{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Zeigt diese Hilfe und endet.")});
-    parser.addOption({{QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Zeigt die Version und endet.")});
+    parser.setApplicationDescription(text(texts, QT_TRANSLATE_NOOP("Options", "Talwedler: die Ableitung als Skipiste.")));
+    parser.addOption({{QStringLiteral("h"), QStringLiteral("help")},
+                      text(texts, QT_TRANSLATE_NOOP("Options", "Zeigt diese Hilfe und endet."))});
+    parser.addOption({{QStringLiteral("v"), QStringLiteral("version")},
+                      text(texts, QT_TRANSLATE_NOOP("Options", "Zeigt die Version und endet."))});
+    parser.addOption({{QStringLiteral("sprache"), QStringLiteral("language")},
+                      text(texts, QT_TRANSLATE_NOOP("Options", "Sprache der Texte: de (Deutsch) oder en (Englisch).")),
+                      QStringLiteral("de|en")});
 }
 
 // Values of the options; false with a message in err when one is bad.
-bool readOptions(const QCommandLineParser& parser, StartOptions& options, QString& err)
+bool readOptions(const QCommandLineParser& parser, StartOptions& options, QString& err, const QTranslator* texts)
 {
-    Q_UNUSED(parser);
-    Q_UNUSED(options);
-    Q_UNUSED(err);
+    if (parser.isSet(QStringLiteral("sprache"))) {
+        const QString name = parser.value(QStringLiteral("sprache"));
+        options.language = languageFromName(name);
+        if (!options.language) {
+            err = text(texts, QT_TRANSLATE_NOOP("Options", "Unbekannte Sprache: %1 (möglich sind de und en)")).arg(name);
+            return false;
+        }
+    }
     return true;
+}
+
+// The language the command line asks for, read before the texts of the
+// real pass are chosen; nothing when none or an unknown one is asked for.
+std::optional<Language> askedLanguage(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    declareOptions(parser, nullptr);
+    parser.parse(arguments);
+    if (!parser.isSet(QStringLiteral("sprache")))
+        return std::nullopt;
+    return languageFromName(parser.value(QStringLiteral("sprache")));
 }
 
 }  // namespace
 
-ParsedCommandLine parseCommandLine(const QStringList& arguments)
+ParsedCommandLine parseCommandLine(const QStringList& arguments, Language localeLanguage)
 {
     ParsedCommandLine result;
+    const std::unique_ptr<QTranslator> texts = loadProgramTexts(askedLanguage(arguments).value_or(localeLanguage));
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    declareOptions(parser);
+    declareOptions(parser, texts.get());
     const QString program = arguments.isEmpty() || arguments.first().isEmpty()
                                 ? QStringLiteral("talwedler")
                                 : QFileInfo(arguments.first()).fileName();
     QString err;
     if (!parser.parse(arguments)) {
-        err = germanParseError(parser.errorText());
-    } else if (!readOptions(parser, result.options, err)) {
+        err = parseErrorText(parser.errorText(), texts.get());
+    } else if (!readOptions(parser, result.options, err, texts.get())) {
         if (err.isEmpty())
-            err = QStringLiteral("Ung\u00FCltiger Wert.");
+            err = text(texts.get(), QT_TRANSLATE_NOOP("Options", "Ungültiger Wert."));
     } else if (!parser.positionalArguments().isEmpty()) {
-        err = QStringLiteral("Unbekanntes Argument \u201E%1\u201C.").arg(parser.positionalArguments().first());
+        err = text(texts.get(), QT_TRANSLATE_NOOP("Options", "Unbekanntes Argument: %1"))
+                  .arg(parser.positionalArguments().first());
     }
     if (!err.isEmpty()) {
         result.exitCode = 2;
-        result.err = program + QStringLiteral(": ") + err + QStringLiteral("\n\n") + germanHelp(parser, program);
+        result.err = err + QStringLiteral("\n\n") + usageText(parser, program, texts.get());
     } else if (parser.isSet(QStringLiteral("help"))) {
         result.exitCode = 0;
-        result.out = germanHelp(parser, program);
+        result.out = usageText(parser, program, texts.get());
     } else if (parser.isSet(QStringLiteral("version"))) {
         result.exitCode = 0;
         result.out = QStringLiteral("talwedler " TALWEDLER_VERSION "\n");

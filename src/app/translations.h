@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Qt's own texts (dialog buttons, the line edit's context menu) in German,
-// to match the program's German texts.
+// Qt's own texts (dialog buttons, the line edit's context menu) in the
+// program's language.
 #pragma once
+
+#include "core/language.h"
 
 class QCoreApplication;
 class QTranslator;
@@ -10,3 +12,6 @@ class QTranslator;
 // application, which owns it. Nullptr (and nothing installed) when the
 // translation is not there: Qt then keeps its English texts.
 QTranslator* installGermanQtTexts(QCoreApplication& app);
+
+// German through qtbase_de; English is Qt's own language and needs nothing.
+void installQtTexts(QCoreApplication& app, Language language);

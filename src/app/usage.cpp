@@ -1,10 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/usage.h"
 
+#include "core/language.h"
+
 #include <QCommandLineParser>
 #include <QRegularExpression>
 
-QString germanHelp(const QCommandLineParser& parser, const QString& program)
+namespace {
+
+QString text(const QTranslator* texts, const char* source)
+{
+    return translatedBy(texts, "Usage", source);
+}
+
+}  // namespace
+
+QString usageText(const QCommandLineParser& parser, const QString& program, const QTranslator* texts)
 {
     // Qt indents each option line, and the wrapped rest of a description,
     // by at least two spaces; its header and usage lines are not indented.
@@ -14,29 +25,30 @@ QString germanHelp(const QCommandLineParser& parser, const QString& program)
         if (line.startsWith(QLatin1String("  ")))
             options += line + QLatin1Char('\n');
     }
-    QString text = QStringLiteral("Aufruf: %1 [Optionen]\n").arg(program);
+    QString result = text(texts, QT_TRANSLATE_NOOP("Usage", "Aufruf: %1 [Optionen]")).arg(program) + QLatin1Char('\n');
     if (!parser.applicationDescription().isEmpty())
-        text += parser.applicationDescription() + QLatin1Char('\n');
-    return text + QStringLiteral("\nOptionen:\n") + options;
+        result += parser.applicationDescription() + QLatin1Char('\n');
+    return result + QLatin1Char('\n') + text(texts, QT_TRANSLATE_NOOP("Usage", "Optionen:")) + QLatin1Char('\n') +
+           options;
 }
 
-QString germanParseError(const QString& qtError)
+QString parseErrorText(const QString& qtError, const QTranslator* texts)
 {
     // Qt 6's four parse errors; %1 is an option name or the argument typed.
     static const struct {
         const char* english;
-        const char* german;
+        const char* ours;
     } errors[] = {
-        {"^Unknown option '(.*)'\\.$", "Unbekannte Option \u201E%1\u201C."},
-        {"^Unknown options: (.*)\\.$", "Unbekannte Optionen: %1."},
-        {"^Missing value after '(.*)'\\.$", "Nach \u201E%1\u201C fehlt ein Wert."},
-        {"^Unexpected value after '(.*)'\\.$", "\u201E%1\u201C nimmt keinen Wert an."},
+        {"^Unknown option '(.*)'\\.$", QT_TRANSLATE_NOOP("Usage", "Unbekannte Option: %1")},
+        {"^Unknown options: (.*)\\.$", QT_TRANSLATE_NOOP("Usage", "Unbekannte Optionen: %1")},
+        {"^Missing value after '(.*)'\\.$", QT_TRANSLATE_NOOP("Usage", "Nach %1 fehlt ein Wert.")},
+        {"^Unexpected value after '(.*)'\\.$", QT_TRANSLATE_NOOP("Usage", "%1 nimmt keinen Wert an.")},
     };
     for (const auto& error : errors) {
         const QRegularExpressionMatch match =
             QRegularExpression(QString::fromLatin1(error.english)).match(qtError);
         if (match.hasMatch())
-            return QString::fromUtf8(error.german).arg(match.captured(1));
+            return text(texts, error.ours).arg(match.captured(1));
     }
     return qtError;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "draw/coordsystem.h"
 
+#include <QCoreApplication>
+
 #include "draw/mapping.h"
 #include "draw/surface.h"
 
@@ -146,9 +148,9 @@ void Achsenbeschriftung(ProgramState& s)
     z.dsettextstyle(LabelHeight, 0, Yellow);
     z.setPenColor(Yellow);
     if (s.FunktionsNummer == 1) {
-        z.textxy(s.BildBreite - 20, 380, 9, QStringLiteral("horiz. Entfernung in m"));
-        z.textxy(10, 10, 3, QStringLiteral("Höhe"));
-        z.textxy(10, 30, 3, QStringLiteral("in m"));
+        z.textxy(s.BildBreite - 20, 380, 9, QCoreApplication::translate("Axes", "horiz. Entfernung in m"));
+        z.textxy(10, 10, 3, QCoreApplication::translate("Axes", "Höhe"));
+        z.textxy(10, 30, 3, QCoreApplication::translate("Axes", "in m"));
     } else if (s.FunktionsNummer >= 2 && s.FunktionsNummer <= 5) {
         z.textxy(s.BildBreite - 20, 312, 9, QStringLiteral("x"));
         z.textxy(NormX(s, s.XMin) - 10, 6, 9, QStringLiteral("f(x)"));

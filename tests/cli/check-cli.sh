@@ -35,7 +35,7 @@ Optionen:" ] || fail "$arg: head of the help"
   grep -Eqx '  -h, --help +Zeigt diese Hilfe und endet\.' "$out" || fail "$arg: --help line"
   grep -Eqx '  -v, --version +Zeigt die Version und endet\.' "$out" || fail "$arg: --version line"
   # Every line after the header is one option with its description.
-  tail -n +5 "$out" | grep -Evx '  (-[a-zA-Z?], )?--[a-z-]+( <[^>]+>)? {2,}[^ ].*' \
+  tail -n +5 "$out" | grep -Evx '  (-[a-zA-Z?], )?--[a-z-]+(, --[a-z-]+)?( <[^>]+>)? {2,}[^ ].*' \
     && fail "$arg: a line that is not one option with its description"
   ! grep -Eq 'Usage|Options|options\]|platform|--style' "$out" || fail "$arg: English words or Qt's options"
 done
@@ -57,17 +57,39 @@ while IFS='|' read -r message args; do
   run $args
   [ $rc -eq 2 ] || fail "$args: exit $rc, expected 2"
   [ ! -s "$out" ] || fail "$args: wrote to stdout"
-  { printf 'talwedler: %s\n\n' "$message"; cat "$help"; } | cmp -s - "$err" \
-    || fail "$args: stderr is not 'talwedler: $message', an empty line and the usage"
+  { printf '%s\n\n' "$message"; cat "$help"; } | cmp -s - "$err" \
+    || fail "$args: stderr is not '$message', an empty line and the usage"
 done <<'CASES'
-Unbekannte Option „bogus“.|--bogus
-Unbekannte Option „x“.|-x
-Unbekannte Optionen: bogus, quatsch.|--bogus --quatsch
-Nach „--platform“ fehlt ein Wert.|--platform
-„--help“ nimmt keinen Wert an.|--help=ja
-Unbekanntes Argument „datei.txt“.|datei.txt
-Unbekannte Option „bogus“.|--version --bogus
-Unbekannte Option „bogus“.|--help --bogus
+Unbekannte Option: bogus|--bogus
+Unbekannte Option: x|-x
+Unbekannte Optionen: bogus, quatsch|--bogus --quatsch
+Nach --platform fehlt ein Wert.|--platform
+--help nimmt keinen Wert an.|--help=ja
+Unbekanntes Argument: datei.txt|datei.txt
+Unbekannte Option: bogus|--version --bogus
+Unbekannte Option: bogus|--help --bogus
+CASES
+
+# In English, asked for on the command line, the frame of the help and
+# Qt's errors are English too.
+run --language en --help
+[ $rc -eq 0 ] || fail "--language en --help: exit $rc"
+[ "$(head -n 4 "$out")" = "Usage: talwedler [options]
+Talwedler: the derivative as a ski slope.
+
+Options:" ] || fail "--language en --help: head of the help"
+grep -Eqx '  -h, --help +Shows this help and exits\.' "$out" || fail "--language en --help: --help line"
+cp "$out" "$help"
+while IFS='|' read -r message args; do
+  # shellcheck disable=SC2086
+  run $args
+  [ $rc -eq 2 ] || fail "$args: exit $rc, expected 2"
+  { printf '%s\n\n' "$message"; cat "$help"; } | cmp -s - "$err" \
+    || fail "$args: stderr is not '$message', an empty line and the usage"
+done <<'CASES'
+Unknown option: bogus|--sprache en --bogus
+Missing value after --platform.|--sprache en --platform
+--help takes no value.|--language en --help=yes
 CASES
 
 # Without options the program does try to open its window, and that fails

@@ -34,7 +34,8 @@ done
 # Every option of --help, in the OPTIONEN section.
 options=$(sed -n '/^OPTIONEN$/,/^TASTEN$/p' "$text")
 env -u DISPLAY -u QT_QPA_PLATFORM "$bin" --help >"$work/help"
-names=$(grep -Eo '^  (-[a-zA-Z?], )?--[a-z-]+' "$work/help" | grep -Eo -- '--[a-z-]+')
+# Every long name of each option line, left of the description.
+names=$(grep '^  -' "$work/help" | sed 's/^  \([^ ].*[^ ]\)  .*/\1/' | grep -Eo -- '--[a-z-]+')
 [ -n "$names" ] || fail "no options in --help"
 for name in $names; do
   echo "$options" | grep -q -- "$name" || fail "option $name is not in the manual page"

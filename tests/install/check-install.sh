@@ -29,7 +29,9 @@ done
 grep -qx 'Exec=talwedler' "$desktop" || fail "Exec is not talwedler"
 grep -qx 'Icon=talwedler' "$desktop" || fail "Icon is not talwedler"
 grep -qx 'Categories=Education;Math;' "$desktop" || fail "wrong Categories"
-grep -q '^Comment=.*Skipiste' "$desktop" || fail "no German comment"
+grep -q '^Comment=.*ski slope' "$desktop" || fail "no English comment"
+grep -q '^Comment\[de\]=.*Skipiste' "$desktop" || fail "no German comment"
+grep -q "<summary xml:lang=\"de\">.*Skipiste" "$metainfo" || fail "no German summary"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
   || fail "metainfo does not launch the desktop file"
 
