@@ -445,8 +445,8 @@
         <translation>Shows the version and exits.</translation>
     </message>
     <message>
-        <source>Sprache der Texte: de (Deutsch) oder en (Englisch).</source>
-        <translation>Language of the texts: de (German) or en (English).</translation>
+        <source>Sprache der Texte: de oder en.</source>
+        <translation>Language of the texts: de or en.</translation>
     </message>
     <message>
         <source>Unbekannte Sprache: %1 (möglich sind de und en)</source>

@@ -43,7 +43,7 @@ void declareOptions(QCommandLineParser& parser, const QTranslator* texts)
     parser.addOption({{QStringLiteral("v"), QStringLiteral("version")},
                       text(texts, QT_TRANSLATE_NOOP("Options", "Zeigt die Version und endet."))});
     parser.addOption({{QStringLiteral("sprache"), QStringLiteral("language")},
-                      text(texts, QT_TRANSLATE_NOOP("Options", "Sprache der Texte: de (Deutsch) oder en (Englisch).")),
+                      text(texts, QT_TRANSLATE_NOOP("Options", "Sprache der Texte: de oder en.")),
                       QStringLiteral("de|en")});
 }
 
