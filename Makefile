@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `make run` builds and starts Talwedler, `make test` builds and runs every
 # test, in the normal build and again in a build with AddressSanitizer and
 # UndefinedBehaviorSanitizer. Both install missing Debian packages first.

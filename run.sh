@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # First README command: installs what is missing (also make, cmake and the
 # compiler, which a bare Debian lacks), builds and starts Talwedler.
 # Arguments go to make, e.g. ./run.sh JOBS=2.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Second README command: installs what is missing, builds and runs every
 # test, in the normal build and again in the sanitizer build.
 # Arguments go to make, e.g. ./test.sh JOBS=2.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timings of the picture, the ride and one plain fill of the surface, on the
 // offscreen platform with the program's fonts. Every benchmark also reports
 // its time as a multiple of one surface fill (counter "x_fill"). The ratio

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up time: process start to the first picture of lesson 1 in the
 // offscreen main window, and the process's peak memory.
 //

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by fresh-check.sh inside the fresh tree: starts Xvfb and openbox,
 # starts the program with the README's first command (./run.sh), waits for
 # its window, closes it with Alt+F4 as a user would and expects exit code 0.

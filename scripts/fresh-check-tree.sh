@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by fresh-check.sh: the mounts of the fresh tree, running commands
 # in it, and taking it down again. Uses $root, $mounts and $KEEP.
 

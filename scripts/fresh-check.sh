@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Proves the README's two commands on a bare Debian 12: a minimal tree
 # (mmdebstrap, variant minbase, plus git) gets a clone of this checkout's
 # committed HEAD, runs ./test.sh there from scratch as root, then starts the

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Talwedler needs to build, run and test.
 # Needs only the base system (sh, dpkg, apt-get); runs as root or through
 # sudo; does nothing when everything is there. Recommends are left out, so
@@ -50,7 +51,12 @@ appstream                    # appstreamcli
 desktop-file-utils           # desktop-file-validate
 librsvg2-bin                 # rsvg-convert reads the SVG icon
 file                         # CPack's dpkg-shlibdeps step; icon check
-dpkg-dev                     # dpkg-shlibdeps
+dpkg-dev                     # dpkg-shlibdeps, dpkg-parsechangelog
+lintian                      # the package check
+# manual page check
+man-db                       # man --warnings, lexgrog
+groff-base
+bsdextrautils                # col
 EOF
 )
 

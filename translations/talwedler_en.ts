@@ -445,8 +445,8 @@
         <translation>Shows the version and exits.</translation>
     </message>
     <message>
-        <source>Sprache der Texte: de (Deutsch) oder en (Englisch).</source>
-        <translation>Language of the texts: de (German) or en (English).</translation>
+        <source>Sprache der Texte: de oder en.</source>
+        <translation>Language of the texts: de or en.</translation>
     </message>
     <message>
         <source>Unbekannte Sprache: %1 (möglich sind de und en)</source>
@@ -457,8 +457,8 @@
         <translation>Unknown argument: %1</translation>
     </message>
     <message>
-        <source>Startet in dieser Größe, z. B. 1,5 für anderthalbfach (0,6 bis 3).</source>
-        <translation>Starts at this size, e.g. 1.5 for one and a half times (0.6 to 3).</translation>
+        <source>Startgröße, z. B. 1,5 (0,6 bis 3).</source>
+        <translation>Start size, e.g. 1.5 (0.6 to 3).</translation>
     </message>
     <message>
         <source>Startet im Vollbild (für Beamer).</source>
@@ -467,6 +467,10 @@
     <message>
         <source>Ungültiger Wert für --zoom: &quot;%1&quot;. Erlaubt ist eine Zahl von 0,6 bis 3, z. B. 1,5.</source>
         <translation>Invalid value for --zoom: &quot;%1&quot;. Allowed is a number from 0.6 to 3, e.g. 1.5.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Wert.</source>
+        <translation>Invalid value.</translation>
     </message>
 </context>
 <context>
@@ -510,6 +514,33 @@
     <message>
         <source>Das Bild konnte nicht gespeichert werden: %1</source>
         <translation>The picture could not be saved: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Usage</name>
+    <message>
+        <source>Aufruf: %1 [Optionen]</source>
+        <translation>Usage: %1 [options]</translation>
+    </message>
+    <message>
+        <source>Optionen:</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>Unbekannte Option: %1</source>
+        <translation>Unknown option: %1</translation>
+    </message>
+    <message>
+        <source>Unbekannte Optionen: %1</source>
+        <translation>Unknown options: %1</translation>
+    </message>
+    <message>
+        <source>Nach %1 fehlt ein Wert.</source>
+        <translation>Missing value after %1.</translation>
+    </message>
+    <message>
+        <source>%1 nimmt keinen Wert an.</source>
+        <translation>%1 takes no value.</translation>
     </message>
 </context>
 <context>

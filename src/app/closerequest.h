@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The close request for a window that a modal message blocks. Qt drops such
 // requests on every platform (X11, Wayland, offscreen) before any event
 // filter sees them, so this looks at the platform's events one step

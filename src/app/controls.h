@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The widget kinds of the main window that Qt has no ready match for, and
 // the one helper that makes any control from its layout row.
 #pragma once

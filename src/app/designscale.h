@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's design scale k: every control at k times its designed
 // geometry, fonts at k times their designed heights. Pure rules, no widgets.
 #pragma once

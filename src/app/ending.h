@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every way a desktop asks the program to end, besides the ordinary close of
 // the window (after which Qt quits by itself): the close request while a
 // modal message blocks the window, and SIGTERM, SIGINT, SIGHUP. Each ends

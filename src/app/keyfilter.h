@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Application-wide key watcher: keeps the key state up to date from every
 // key press and release, and while key preview is on hands each key press
 // of the main window to the key handler before the focused control sees it.

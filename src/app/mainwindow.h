@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window Form1: its controls come from the layout table, its
 // events go to the core's handlers, and it serves the core's UI port.
 #pragma once

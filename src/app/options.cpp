@@ -1,13 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/options.h"
+#include "app/usage.h"
 
 #include "app/designscale.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTranslator>
 
+// The build passes CMake's project version.
 #ifndef TALWEDLER_VERSION
-#define TALWEDLER_VERSION "0"
+#error "TALWEDLER_VERSION is not defined"
 #endif
 
 namespace {
@@ -42,10 +46,10 @@ void declareOptions(QCommandLineParser& parser, const QTranslator* texts)
     parser.addOption({{QStringLiteral("v"), QStringLiteral("version")},
                       text(texts, QT_TRANSLATE_NOOP("Options", "Zeigt die Version und endet."))});
     parser.addOption({{QStringLiteral("sprache"), QStringLiteral("language")},
-                      text(texts, QT_TRANSLATE_NOOP("Options", "Sprache der Texte: de (Deutsch) oder en (Englisch).")),
+                      text(texts, QT_TRANSLATE_NOOP("Options", "Sprache der Texte: de oder en.")),
                       QStringLiteral("de|en")});
     parser.addOption({QStringLiteral("zoom"),
-                      text(texts, QT_TRANSLATE_NOOP("Options", "Startet in dieser Größe, z. B. 1,5 für anderthalbfach (0,6 bis 3).")),
+                      text(texts, QT_TRANSLATE_NOOP("Options", "Startgröße, z. B. 1,5 (0,6 bis 3).")),
                       QStringLiteral("faktor")});
     parser.addOption({QStringLiteral("vollbild"), text(texts, QT_TRANSLATE_NOOP("Options", "Startet im Vollbild (für Beamer)."))});
 }
@@ -100,24 +104,28 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments, Language locale
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     declareOptions(parser, texts.get());
+    const QString program = arguments.isEmpty() || arguments.first().isEmpty()
+                                ? QStringLiteral("talwedler")
+                                : QFileInfo(arguments.first()).fileName();
     QString err;
-    const bool ok = parser.parse(arguments) && readOptions(parser, result.options, err, texts.get());
-    if (!ok) {
-        result.exitCode = 2;
-        result.err = (err.isEmpty() ? parser.errorText() : err) + QLatin1Char('\n') + parser.helpText();
-        return result;
+    if (!parser.parse(arguments)) {
+        err = parseErrorText(parser.errorText(), texts.get());
+    } else if (!readOptions(parser, result.options, err, texts.get())) {
+        if (err.isEmpty())
+            err = text(texts.get(), QT_TRANSLATE_NOOP("Options", "Ungültiger Wert."));
+    } else if (!parser.positionalArguments().isEmpty()) {
+        err = text(texts.get(), QT_TRANSLATE_NOOP("Options", "Unbekanntes Argument: %1"))
+                  .arg(parser.positionalArguments().first());
     }
-    if (parser.isSet(QStringLiteral("help"))) {
+    if (!err.isEmpty()) {
+        result.exitCode = 2;
+        result.err = err + QStringLiteral("\n\n") + usageText(parser, program, texts.get());
+    } else if (parser.isSet(QStringLiteral("help"))) {
         result.exitCode = 0;
-        result.out = parser.helpText();
+        result.out = usageText(parser, program, texts.get());
     } else if (parser.isSet(QStringLiteral("version"))) {
         result.exitCode = 0;
         result.out = QStringLiteral("talwedler " TALWEDLER_VERSION "\n");
-    } else if (!parser.positionalArguments().isEmpty()) {
-        result.exitCode = 2;
-        result.err = text(texts.get(), QT_TRANSLATE_NOOP("Options", "Unbekanntes Argument: %1"))
-                         .arg(parser.positionalArguments().first())
-                     + QLatin1Char('\n') + parser.helpText();
     }
     return result;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: every option of the program is declared and read here,
 // through one QCommandLineParser, before any window exists.
 #pragma once

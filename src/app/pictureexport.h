@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing surface's context menu: "Bild kopieren" puts the picture on
 // the clipboard, "Bild speichern …" writes it as a PNG file the user names.
 // Nothing else is ever written.

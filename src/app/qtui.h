@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core's UI port, served by the widgets of the main window.
 #pragma once
 

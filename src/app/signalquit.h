@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SIGTERM, SIGINT and SIGHUP (logout, kill, Ctrl+C, a closed terminal) as a
 // request to end the program cleanly. The handler only writes a byte to a
 // socket pair; the event loop reads it and calls back, so no Qt code ever

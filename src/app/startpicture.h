@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture on the start panel: a skier on a snowy slope under a blue
 // sky, drawn by the program itself.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts (dialog buttons, the line edit's context menu) in the
 // program's language.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's design scale k and its commands: fit at start, zoom in, zoom
 // out, original size and full screen, as keys (Ctrl+Plus, Ctrl+Minus,
 // Ctrl+0, F11) and as entries of the picture's context menu.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one object that owns the program state, the drawing surface and the
 // key-state tracker for the program's lifetime, and knows the UI port.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language of the program's texts. German is the source language of
 // every text; the other languages come from Qt translation files built
 // into the program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The designed layout of the main window: one row per control. Pure data, so
 // the window builds its widgets from it and the test recorder takes its
 // initial control states from it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A UiPort that only remembers what the core asked of it. Used by tests, the
 // command fuzzer and the benchmarks.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core's only way to reach the window's controls. The window implements
 // it with widgets; tests implement it with a recorder (see recorder.h), so a
 // modal message never blocks a test.

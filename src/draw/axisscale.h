@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tick spacing and label decimals for the current world window.
 #pragma once
 

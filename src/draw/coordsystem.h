@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The static part of every picture: frame, axes, ticks, labels, grid, titles.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one rule that turns design coordinates into device pixels at a scale
 // k (the window's design scale times the screen's pixel ratio): a design
 // coordinate v becomes the device edge floor(v k + 1/2). Design pixel v then

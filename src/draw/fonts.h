@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Registers the program's fonts from Debian's font packages at start-up.
 // A missing font file is skipped quietly; Qt then falls back to a default.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Low-level rasterising and clipping used by the surface. Coordinates may lie
 // anywhere in the 32-bit range; nothing here overflows.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing surface: an 833 x 706 image with a persistent drawing state
 // (pen colour and width, fill colour, font height and colour, current
 // position). Every primitive draws into the image at once.

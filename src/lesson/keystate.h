@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Our stand-in for the windowing system's asynchronous key state: per
 // virtual-key code, "down now, or pressed since the last query".
 #pragma once

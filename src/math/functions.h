@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five slope functions, their derivatives and formula labels.
 #pragma once
 

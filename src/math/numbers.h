@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every number text of the program: the fixed-point texts of the drawing
 // ("." always) and the locale texts of list boxes, caption and messages.
 #pragma once

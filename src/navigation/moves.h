@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moving the two points, mirroring, centring, rounding, initial view.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The secant or tangent through the skis, its name and the formula label.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pixel arithmetic of the scene kept free of integer overflow: rounded
 // coordinates are held well inside the int range, so adding the few
 // pixel offsets the layers use can never overflow.

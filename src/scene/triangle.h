@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The slope triangle with its arrows, level lines, marks, labels and Deltas.
 #pragma once
 

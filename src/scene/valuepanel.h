@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts at the top of the plot window: points, slope, step, credit.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which language the environment asks for, the names the command line
 // accepts, and the built-in English texts.
 #include "core/language.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tick spacing tables and AutoSkal on the lesson's plot window.
 #include "draw/axisscale.h"
 #include "draw/mapping.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frame, axes, ticks, labels, grid and axis titles of every picture.
 #include "draw/axisscale.h"
 #include "draw/coordsystem.h"

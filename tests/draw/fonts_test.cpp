@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's faces come from Debian's font files, registered at start-up.
 #include "draw/fonts.h"
 

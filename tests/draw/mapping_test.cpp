@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // World-to-pixel mapping: the lesson's plot window, rounding, far-out values.
 #include "draw/mapping.h"
 #include "draw/surface.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The surface at a fractional scale (a design scale times the screen's
 // ratio): boxes, lines and text cells cover whole device pixels between
 // snapped edges, k rounded wide, in pure colours; the finer shapes at device

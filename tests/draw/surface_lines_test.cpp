@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lines and boxes on the surface: end pixels, extents, clipping far out.
 #include "draw/surface.h"
 

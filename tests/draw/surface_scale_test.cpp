@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The surface at a scale factor of 2 (a high-density screen) against the
 // same drawing at scale 1.
 #include "draw/surface.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Placed texts: cell position per mode, opaque cell, cut, record, position.
 #include "draw/surface.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shaped texts are kept per font height: switching heights back and forth
 // (as every picture does) must never reuse a text shaped at another height.
 #include "draw/fonts.h"

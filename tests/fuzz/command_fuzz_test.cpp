@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Seeded random sequences of every command a student has, with the state's
 // invariants checked after each command. TALWEDLER_FUZZ_SEEDS and
 // TALWEDLER_FUZZ_COMMANDS raise (or lower) the amount of work; a failure

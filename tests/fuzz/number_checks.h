@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Properties of the number reader and the number texts, checked for one
 // input made of raw bytes. Shared by the libFuzzer target and the seeded
 // random test of the normal build.

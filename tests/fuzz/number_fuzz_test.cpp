@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number properties of number_checks.h on the seed inputs and on seeded
 // random inputs (TALWEDLER_FUZZ_NUMBERS of them), for builds without
 // libFuzzer. Inputs are biased towards number-like texts so the reader gets

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and checks that every desktop
 # file lands in its standard place and passes the freedesktop validators.
 # Usage: check-install.sh BUILD_DIR
@@ -16,9 +17,11 @@ bin=$prefix/bin/talwedler
 desktop=$prefix/share/applications/$id.desktop
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
 icon=$prefix/share/icons/hicolor/scalable/apps/talwedler.svg
+man=$prefix/share/man/man1/talwedler.1.gz
+doc=$prefix/share/doc/talwedler
 
 [ -x "$bin" ] || fail "no executable $bin"
-for f in "$desktop" "$metainfo" "$icon"; do
+for f in "$desktop" "$metainfo" "$icon" "$man" "$doc/copyright" "$doc/changelog.gz"; do
   [ -s "$f" ] || fail "missing $f"
 done
 
@@ -47,7 +50,16 @@ appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
 appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli validate-tree"
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
 
-# Nothing but these four files is installed.
+# The manual page is the one in the sources, compressed without a name or
+# time stamp in its header; the copyright file is machine-readable.
+src=$(dirname "$0")/../../data
+zcat "$man" | cmp -s - "$src/talwedler.1" || fail "installed manual page differs from data/talwedler.1"
+# gzip header: flags byte 0 (no file name), then a zero time stamp.
+[ "$(od -An -tu1 -j3 -N5 "$man" | tr -s ' ')" = " 0 0 0 0 0" ] || fail "manual page gzip names a file or a time"
+head -n 1 "$doc/copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+  || fail "copyright is not in the machine-readable format"
+
+# Nothing but these seven files is installed.
 count=$(find "$prefix" -type f | wc -l)
-[ "$count" -eq 4 ] || { find "$prefix" -type f >&2; fail "$count files installed, expected 4"; }
+[ "$count" -eq 7 ] || { find "$prefix" -type f >&2; fail "$count files installed, expected 7"; }
 echo "install tree OK"

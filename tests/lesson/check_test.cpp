@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The slope check: verdicts, recording, credit, take-over and listing.
 #include "lesson_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key handler and the button commands.
 #include "lesson_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson in English: prompts, verdicts, messages and the logs a
 // student sees, with the German program untouched once the texts are gone.
 #include "lesson_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start of lesson 1 and lesson 2 as the window sees it.
 #include "lesson_fixture.h"
 

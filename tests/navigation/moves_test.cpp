@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Point moves, mirror, centring, rounding and the initial position, driven
 // on lesson 1 (function 1, window -3 .. 24).
 #include "lesson_fixture.h"

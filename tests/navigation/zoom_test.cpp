@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Zoom in and out with their limits, messages, the hint labels and the box
 // that marks the new window on the old picture.
 #include "lesson_fixture.h"

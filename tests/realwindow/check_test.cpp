@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The slope check and the ride as a student does them, in the German locale:
 // slopes typed with a comma into the real edit box, messages closed with a
 // real key press, the ride watched frame by frame on the screen.

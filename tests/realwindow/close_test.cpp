@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Closing the window ends the program with exit code 0, also while one of
 // the program's modal messages is open.
 #include "session.h"

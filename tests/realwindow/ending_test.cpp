@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every way a desktop ends the program, on X11 and on Wayland alike: the
 // close button while a message is open, SIGTERM, SIGINT and SIGHUP (also
 // during the ride), and the display going away under the program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program on an English desktop: the student types "0.6" with a decimal
 // point in lesson 1 and sees the English prompt and verdict.
 #include "model.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture on a screen with two device pixels per logical pixel
 // (QT_SCALE_FACTOR=2): drawn at the screen's resolution, sharp, not an
 // enlarged small picture; and at ratio 1 the very pixels of the surface.

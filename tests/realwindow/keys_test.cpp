@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command keys typed for real: the skier moves with the cursor key, and
 // Page Up zooms once the two points have been brought together.
 #include "model.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson start and function choice as a student does them: real clicks, then
 // the picture checked at pixels computed from the lesson's own mapping.
 #include "model.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test process itself needs no display: the core replays the lessons on
 // the offscreen platform, the program under test runs on its own Xvfb.
 #include "draw/fonts.h"

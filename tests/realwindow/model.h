@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson that the window runs, replayed on the core alone with a
 // recording UI: its state gives the mapping (NormX, NormY) and the values
 // from which the tests compute where the picture must show what.

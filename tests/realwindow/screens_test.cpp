@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on the screens classrooms have, under a window manager that
 // maximises it: at 1024 x 768 it shrinks until every control fits, at
 // 1366 x 768 it is the design itself, and at 1920 x 1080 F11 fills the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built program in a real window: its own Xvfb server, real clicks and
 // keys through xdotool (XTEST), screen pixels read straight from the server.
 // On Wayland the program is a client of a weston compositor that the test

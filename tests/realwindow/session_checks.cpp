@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answers typed as a student does, and what the screen shows of them.
 #include "session.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The session's Wayland side: a weston compositor nested in the test's Xvfb.
 #include "session.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture's own labels in English, read from the surface's text record.
 #include "scene_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A lesson's starting state without the lesson code, on an offscreen surface.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test entry point for the core's unit tests: a QGuiApplication on the
 // offscreen platform, so fonts and images work without a display.
 #include "draw/fonts.h"

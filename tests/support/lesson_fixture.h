@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Core with a recording UI, before a lesson or with lesson 1 or 2 started,
 // plus small helpers the navigation and lesson tests share.
 #pragma once

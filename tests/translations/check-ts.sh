@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a text of the program has no finished translation: lupdate
 # reads the sources into a copy of each .ts file; a new or changed German
 # text then shows up as "unfinished", a text no longer in the sources as

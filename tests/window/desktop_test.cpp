@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Desktop integration of the window: Qt's German texts, the picture's
 // context menu (copy, save as PNG) and what screen readers learn of the
 // picture.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ending the program: the platform's close request while a modal message
 // blocks the window, and the termination signals, also during the ride.
 // Each makes the application's event loop return 0.

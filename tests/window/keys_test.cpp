@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key watcher: virtual-key codes, key state, key preview and the rule
 // of one handler call per key press.
 #include "window_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window in both languages: every control's caption, the help text's
 // first and last lines, and English captions that fit their buttons.
 #include "window_fixture.h"

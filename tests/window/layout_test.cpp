@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's controls against the designed layout, written out here on
 // their own so that a slip in the layout table shows up.
 #include "window_fixture.h"

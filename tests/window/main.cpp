@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry point of the window tests: a widget application on the offscreen
 // platform with the program's fonts and the German locale.
 #include "draw/fonts.h"

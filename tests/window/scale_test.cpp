@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's design scale: the fit rule, the zoom steps, every control
 // and font at k times the design, the zoom keys and menu entries, and the
 // command-line options that choose the start scale.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Focus, accessibility, stacking, pictures and clicks of the main window.
 #include "window_fixture.h"
 

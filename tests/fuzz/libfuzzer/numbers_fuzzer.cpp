@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer entry: the number reader and number texts must keep their
 // properties for any input.
 #include "../number_checks.h"
