@@ -3,7 +3,7 @@
 # Runs as root or through sudo; does nothing when everything is there.
 set -e
 PACKAGES="build-essential cmake make pkg-config ccache qt6-base-dev libgl-dev libx11-dev libxcb1-dev \
-libgtest-dev libgmock-dev libbenchmark-dev \
+libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev \
 clang libclang-rt-14-dev \
 fonts-wine fonts-dejavu-core fonts-dejavu-extra \
 xvfb xdotool imagemagick x11-utils \

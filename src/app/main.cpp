@@ -3,6 +3,7 @@
 #include "app/options.h"
 #include "app/translations.h"
 #include "draw/fonts.h"
+#include "lesson/choice.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -26,6 +27,8 @@ int main(int argc, char** argv)
     installGermanQtTexts(app);
     loadFonts();
     MainWindow window;
+    if (!command.options.formula.isEmpty())
+        preselectOwnFunction(window.core(), command.options.formula);
     window.showMaximized();
     CloseWatcher closer(&window);
     return QApplication::exec();

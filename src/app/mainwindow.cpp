@@ -16,6 +16,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -54,7 +55,18 @@ constexpr Wiring buttonHandlers[] = {
     {Control::ButHilfeZurueck, ButHilfeZurueckClick},
 };
 
-constexpr Control functionRadios[] = {Control::Fu1, Control::Fu2, Control::Fu3, Control::Fu4, Control::Fu5};
+constexpr Control functionRadios[] = {Control::Fu1, Control::Fu2, Control::Fu3,
+                                      Control::Fu4, Control::Fu5, Control::Fu6};
+
+// The own function's boxes: the focus there starts typing, Return is OK.
+constexpr Control formulaBoxes[] = {Control::EditFormel, Control::EditVon, Control::EditBis};
+
+// Labels that name an edit box for screen readers.
+constexpr std::pair<Control, Control> buddies[] = {
+    {Control::LabelFormel, Control::EditFormel},
+    {Control::LabelVon, Control::EditVon},
+    {Control::LabelBis, Control::EditBis},
+};
 
 // Screen readers should see the main window as a frame, not a filler.
 QAccessibleInterface* windowAccessible(const QString&, QObject* object)
@@ -121,6 +133,8 @@ void MainWindow::buildControls()
     auto* memo = qobject_cast<QPlainTextEdit*>(control(Control::Memo2));
     connect(memo, &QPlainTextEdit::textChanged, memo,
             [memo] { memo->setAccessibleName(memo->toPlainText()); });
+    for (const auto& [label, box] : buddies)
+        qobject_cast<QLabel*>(control(label))->setBuddy(control(box));
 }
 
 // Paint boxes and labels lie below every other control of their parent;
@@ -182,7 +196,7 @@ void MainWindow::wireHandlers()
 {
     for (const Wiring& w : buttonHandlers)
         onClick(w.control, w.handler);
-    for (int n = 1; n <= 5; ++n) {
+    for (int n = 1; n <= 6; ++n) {
         auto* radio = qobject_cast<QAbstractButton*>(control(functionRadios[n - 1]));
         connect(radio, &QAbstractButton::clicked, this, [this, n] {
             FuClick(core_, n);
@@ -190,6 +204,11 @@ void MainWindow::wireHandlers()
         });
     }
     control(Control::EditSteigung)->installEventFilter(this);
+    for (Control box : formulaBoxes) {
+        control(box)->installEventFilter(this);
+        connect(qobject_cast<QLineEdit*>(control(box)), &QLineEdit::returnPressed, this,
+                [this] { run(ButFuClick); });
+    }
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
@@ -199,6 +218,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton
         && control(Control::EditSteigung)->isEnabled())
         run(EditSteigungClick);
+    // However the focus comes into a formula box, keys are typing there.
+    if (event->type() == QEvent::FocusIn) {
+        for (Control box : formulaBoxes) {
+            if (watched == control(box))
+                run(EditFormelClick);
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -1,5 +1,7 @@
 #include "app/options.h"
 
+#include "math/ownfunction.h"
+
 #include <QCommandLineParser>
 
 #ifndef TALWEDLER_VERSION
@@ -30,14 +32,23 @@ void declareOptions(QCommandLineParser& parser)
     parser.setApplicationDescription(QStringLiteral("Talwedler: die Ableitung als Skipiste."));
     parser.addOption({{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Zeigt diese Hilfe und endet.")});
     parser.addOption({{QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Zeigt die Version und endet.")});
+    parser.addOption({QStringLiteral("funktion"),
+                      QStringLiteral("Startet mit der eigenen Funktion f(x) = <formel>, "
+                                     "zum Beispiel \"0,5*x^2 - 2\"."),
+                      QStringLiteral("formel")});
 }
 
 // Values of the options; false with a message in err when one is bad.
 bool readOptions(const QCommandLineParser& parser, StartOptions& options, QString& err)
 {
-    Q_UNUSED(parser);
-    Q_UNUSED(options);
-    Q_UNUSED(err);
+    if (parser.isSet(QStringLiteral("funktion"))) {
+        options.formula = parser.value(QStringLiteral("funktion"));
+        const OwnFunctionReading r = readOwnFunction(options.formula, QString(), QString());
+        if (!r.function) {
+            err = QStringLiteral("--funktion: ") + r.message;
+            return false;
+        }
+    }
     return true;
 }
 

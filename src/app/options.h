@@ -7,6 +7,7 @@
 
 // What the command line asks of this start. Defaults are the plain program.
 struct StartOptions {
+    QString formula;  // --funktion: the teacher's own function, preselected
 };
 
 struct ParsedCommandLine {

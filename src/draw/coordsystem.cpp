@@ -148,7 +148,7 @@ void Achsenbeschriftung(ProgramState& s)
         z.textxy(s.BildBreite - 20, 380, 9, QStringLiteral("horiz. Entfernung in m"));
         z.textxy(10, 10, 3, QStringLiteral("Höhe"));
         z.textxy(10, 30, 3, QStringLiteral("in m"));
-    } else if (s.FunktionsNummer >= 2 && s.FunktionsNummer <= 5) {
+    } else if (s.FunktionsNummer >= 2 && s.FunktionsNummer <= 6) {
         z.textxy(s.BildBreite - 20, 312, 9, QStringLiteral("x"));
         z.textxy(NormX(s, s.XMin) - 10, 6, 9, QStringLiteral("f(x)"));
     }

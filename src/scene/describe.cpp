@@ -1,5 +1,6 @@
 #include "scene/describe.h"
 
+#include "math/functions.h"
 #include "math/numbers.h"
 #include "scene/scene.h"
 #include "scene/valuepanel.h"
@@ -26,15 +27,24 @@ QString number(int Stellen, long double v)
     return t.replace(QLatin1Char('.'), QLocale().decimalPoint());
 }
 
+// The typed formula as it is read aloud: "^" is spoken "hoch".
+QString spokenFormula(QString typed)
+{
+    return typed.replace(QLatin1Char('^'), QStringLiteral(" hoch "));
+}
+
 }  // namespace
 
 QString describePicture(const ProgramState& s)
 {
     const int F = s.FunktionsNummer;
-    if (F < 1 || F > 5)
+    const QString own = EigeneFormel(s);
+    if ((F < 1 || F > 5) && own.isEmpty())
         return QString();
     const bool tangent = punkteGleich(s);
-    QString text = QStringLiteral("Skipiste: ") + QString::fromUtf8(Formulas[F]) + QStringLiteral(". ");
+    const QString formula = own.isEmpty() ? QString::fromUtf8(Formulas[F])
+                                          : QStringLiteral("f(x) = ") + spokenFormula(own);
+    QString text = QStringLiteral("Skipiste: ") + formula + QStringLiteral(". ");
     text += QStringLiteral("Talwedler bei Xo = ") + number(4, s.Xo);
     if (!tangent)
         text += QStringLiteral(", zweiter Punkt X = ") + number(4, s.X);
