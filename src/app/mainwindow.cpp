@@ -16,7 +16,6 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -61,12 +60,6 @@ constexpr Control functionRadios[] = {Control::Fu1, Control::Fu2, Control::Fu3,
 // The own function's boxes: the focus there starts typing, Return is OK.
 constexpr Control formulaBoxes[] = {Control::EditFormel, Control::EditVon, Control::EditBis};
 
-// Labels that name an edit box for screen readers.
-constexpr std::pair<Control, Control> buddies[] = {
-    {Control::LabelFormel, Control::EditFormel},
-    {Control::LabelVon, Control::EditVon},
-    {Control::LabelBis, Control::EditBis},
-};
 
 // Screen readers should see the main window as a frame, not a filler.
 QAccessibleInterface* windowAccessible(const QString&, QObject* object)
@@ -133,8 +126,11 @@ void MainWindow::buildControls()
     auto* memo = qobject_cast<QPlainTextEdit*>(control(Control::Memo2));
     connect(memo, &QPlainTextEdit::textChanged, memo,
             [memo] { memo->setAccessibleName(memo->toPlainText()); });
-    for (const auto& [label, box] : buddies)
-        qobject_cast<QLabel*>(control(label))->setBuddy(control(box));
+    // Like the slope box, each formula box is named by what it holds.
+    for (Control c : formulaBoxes) {
+        auto* box = qobject_cast<QLineEdit*>(control(c));
+        connect(box, &QLineEdit::textChanged, box, &QWidget::setAccessibleName);
+    }
 }
 
 // Paint boxes and labels lie below every other control of their parent;

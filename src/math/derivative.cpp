@@ -27,25 +27,38 @@ double firstStep(const std::function<double(double)>& f, double x)
 {
     double h = std::min(1e-4 * std::max(1.0, std::fabs(x)), 5e-4);
     const double smallest = 1e-9 * std::max(1.0, std::fabs(x));
-    for (; h >= smallest; h /= 4) {
+    bool shrunk = false;
+    for (; h >= smallest; h /= 4, shrunk = true) {
+        // Next to a gap the step keeps well clear of it, so the
+        // extrapolation sees a smooth piece.
         if (std::isfinite(f(x - h)) && std::isfinite(f(x + h)))
-            return h;
+            return shrunk ? h / 8 : h;
     }
     return 0;
 }
 
-// Both one-sided slopes very close to x agree unless x is a kink.
-bool sidesAgree(const std::function<double(double)>& f, double x, long double fx)
+// Right-hand minus left-hand slope at step h; NaN without values.
+long double sideGap(const std::function<double(double)>& f, double x, long double fx, double h,
+                    long double& scale)
 {
-    const double h = 1e-6 * std::max(1.0, std::fabs(x));
     const double a = x - h;
     const double b = x + h;
     const long double left = (fx - f(a)) / (static_cast<long double>(x) - a);
     const long double right = (f(b) - fx) / (static_cast<long double>(b) - x);
-    if (!std::isfinite(left) || !std::isfinite(right))
+    scale = std::max({1.0L, std::fabs(left), std::fabs(right)});
+    return std::isfinite(left) && std::isfinite(right) ? right - left : std::nanl("");
+}
+
+// On a smooth piece the gap between the one-sided slopes halves with the
+// step; at a kink it stays.
+bool sidesAgree(const std::function<double(double)>& f, double x, long double fx, double h)
+{
+    long double scale = 1;
+    const long double wide = sideGap(f, x, fx, h, scale);
+    const long double narrow = sideGap(f, x, fx, h / 2, scale);
+    if (!std::isfinite(wide) || !std::isfinite(narrow))
         return false;
-    const long double scale = std::max({1.0L, std::fabs(left), std::fabs(right)});
-    return std::fabs(right - left) <= 1e-2L * scale;
+    return std::fabs(narrow) <= 1e-3L * scale || std::fabs(narrow) < 0.75L * std::fabs(wide);
 }
 
 }  // namespace
@@ -57,7 +70,7 @@ NumericDerivative numericDerivative(const std::function<double(double)>& f, doub
     if (!std::isfinite(x) || !std::isfinite(fx))
         return d;
     double h = firstStep(f, x);
-    if (h == 0 || !sidesAgree(f, x, fx))
+    if (h == 0 || !sidesAgree(f, x, fx, std::min(h, 1e-6 * std::max(1.0, std::fabs(x)))))
         return d;
 
     std::array<std::array<long double, Rows>, Rows> a{};

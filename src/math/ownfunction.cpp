@@ -43,7 +43,7 @@ bool hasValueSomewhere(const OwnFunction& fn)
 double OwnFunction::f(double x) const
 {
     const double y = formula ? formula->value(x) : std::nan("");
-    return std::isfinite(y) ? y : std::nan("");
+    return std::fabs(y) <= MaxOwnValue ? y : std::nan("");
 }
 
 long double OwnFunction::slope(double x) const

@@ -13,7 +13,8 @@ struct OwnFunction {
     double von = -5;
     double bis = 5;
 
-    // f(x); NaN wherever the formula has no finite value.
+    // f(x); NaN wherever the formula has no finite value or one beyond
+    // MaxOwnValue, which no picture can show.
     double f(double x) const;
     // f'(x) computed numerically; NaN where it has no value.
     long double slope(double x) const;
@@ -22,6 +23,7 @@ struct OwnFunction {
 };
 
 inline constexpr int OwnFunctionNumber = 6;
+inline constexpr double MaxOwnValue = 1e100;
 
 struct OwnFunctionReading {
     std::shared_ptr<const OwnFunction> function;

@@ -25,8 +25,14 @@ QString parseError(int code, const QString& token, int position)
     switch (code) {
     case 0:  // unexpected operator
         return QStringLiteral("Unerwartetes Rechenzeichen \"%1\"").arg(token) + at + QLatin1Char('.');
-    case 1:  // unknown token
-        return QStringLiteral("Unbekannter Name \"%1\"").arg(token.trimmed()) + at + QLatin1Char('.');
+    case 1: {  // unknown token: muparser passes the rest of the text
+        if (token.isEmpty() || !token[0].isLetter())
+            return QStringLiteral("Unbekanntes Zeichen \"%1\"").arg(token.left(1)) + at + QLatin1Char('.');
+        qsizetype n = 1;
+        while (n < token.size() && (token[n].isLetterOrNumber() || token[n] == QLatin1Char('_')))
+            ++n;
+        return QStringLiteral("Unbekannter Name \"%1\"").arg(token.left(n)) + at + QLatin1Char('.');
+    }
     case 2:  // unexpected end
         return QStringLiteral("Die Funktion endet zu früh") + at + QStringLiteral(": hier fehlt noch etwas.");
     case 3:  // argument separator

@@ -14,6 +14,7 @@ constexpr int Samples = 600;
 constexpr double StepsAcross = 80;
 // Zoom levels that still leave room to zoom in.
 constexpr int FinestStartLevel = 20;
+constexpr double YLimit = 1e100;
 
 int startLevel(double width)
 {
@@ -44,8 +45,9 @@ bool yRange(const OwnFunction& fn, OwnView& v)
     ys.reserve(Samples + 1);
     for (int i = 0; i <= Samples; ++i) {
         const double y = fn.f(v.XMin + (v.XMax - v.XMin) * i / Samples);
+        // Clipped far beyond any picture, so the span below stays finite.
         if (std::isfinite(y))
-            ys.push_back(y);
+            ys.push_back(std::clamp(y, -YLimit, YLimit));
     }
     if (ys.empty())
         return false;
@@ -99,7 +101,7 @@ std::optional<OwnView> ownView(const OwnFunction& fn, bool momentan)
     if (!startPoint(fn, v, delta) && !startPoint(fn, v, 0))
         return std::nullopt;
     // The skier's point is always in the picture.
-    const double y0 = fn.f(v.Xo);
+    const double y0 = std::clamp(fn.f(v.Xo), -YLimit, YLimit);
     const double pad = (v.YMax - v.YMin) / 10;
     v.YMin = std::min(v.YMin, y0 - pad);
     v.YMax = std::max(v.YMax, y0 + pad);

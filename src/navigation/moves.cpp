@@ -10,6 +10,7 @@
 #include "navigation/zoom.h"
 
 #include <QLocale>
+#include <cmath>
 
 namespace {
 
@@ -159,10 +160,15 @@ void Zentriere(ProgramState& s)
 {
     const double w = s.XMax - s.XMin;
     const double h = s.YMax - s.YMin;
+    const double ymin = static_cast<double>(Zuweisung(s, 1, s.Xo) - h / 2.0L);
+    const double ymax = static_cast<double>(Zuweisung(s, 1, s.Xo) + h / 2.0L);
+    // Around a huge value the window's height may vanish in rounding.
+    if (!(ymin < ymax) || !std::isfinite(ymax - ymin))
+        return;
     s.XMin = s.Xo - w / 2;
     s.XMax = s.Xo + w / 2;
-    s.YMin = static_cast<double>(Zuweisung(s, 1, s.Xo) - h / 2.0L);
-    s.YMax = static_cast<double>(Zuweisung(s, 1, s.Xo) + h / 2.0L);
+    s.YMin = ymin;
+    s.YMax = ymax;
     AutoSkal(s);
 }
 

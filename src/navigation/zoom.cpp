@@ -76,10 +76,6 @@ bool zoomIn(Core& c)
         return false;
     }
     const double q = zoomInRatio(s);
-    s.TalwedlerGroesse = s.TalwedlerGroesse / q;
-    s.SchrittStufe += 1;
-    s.Schrittweite = Schrittweiten[s.SchrittStufe];
-
     const long double w = (static_cast<long double>(s.XMax) - s.XMin) * q;
     const long double h = (static_cast<long double>(s.YMax) - s.YMin) * q;
     const long double fx = Zuweisung(s, 1, s.Xo);
@@ -87,6 +83,14 @@ bool zoomIn(Core& c)
     const double b = static_cast<double>(s.Xo + w / 2);
     const double yc = static_cast<double>(fx - h / 2);
     const double yd = static_cast<double>(fx + h / 2);
+    // Around a huge value the new window's height may vanish in rounding.
+    if (!(yc < yd) || !std::isfinite(yd - yc)) {
+        c.ui.showMessage(PrecisionMessage);
+        return false;
+    }
+    s.TalwedlerGroesse = s.TalwedlerGroesse / q;
+    s.SchrittStufe += 1;
+    s.Schrittweite = Schrittweiten[s.SchrittStufe];
     markZoomBox(c, a, b, yc, yd);
 
     s.XMin = a;
@@ -123,6 +127,9 @@ void zoomOut(Core& c)
     const double q = Schrittweiten[s.SchrittStufe - 1] / Schrittweiten[s.SchrittStufe];
     const double w = (s.XMax - s.XMin) * q;
     const double h = (s.YMax - s.YMin) * q;
+    const long double fy = Zuweisung(s, 1, s.Xo);
+    if (!std::isfinite(static_cast<double>(fy + h / 2.0L) - static_cast<double>(fy - h / 2.0L)))
+        return;
     s.TalwedlerGroesse = s.TalwedlerGroesse / q;
     s.SchrittStufe -= 1;
     s.Schrittweite = Schrittweiten[s.SchrittStufe];

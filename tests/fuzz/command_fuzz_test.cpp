@@ -241,6 +241,16 @@ public:
 
     bool running() const { return lessonRunning(c_); }
 
+    // The state's main values, for the failure report.
+    std::string where() const
+    {
+        const ProgramState& s = c_.s;
+        char text[256];
+        std::snprintf(text, sizeof text, "function %d level %d Xo %.17g X %.17g x %.17g..%.17g y %.17g..%.17g",
+                      s.FunktionsNummer, s.SchrittStufe, s.Xo, s.X, s.XMin, s.XMax, s.YMin, s.YMax);
+        return text;
+    }
+
     // How far the sequence got, for the summary line.
     void note(int& maxLevel, int& maxSolutions, int& maxValues) const
     {
@@ -364,8 +374,8 @@ TEST_P(CommandFuzz, InvariantsHoldAfterEveryCommand)
                 std::string trail;
                 for (const std::string& r : recent)
                     trail += "  " + r + "\n";
-                FAIL() << "seed " << seed << ", command " << i + 1 << ": " << why << "\nlast commands:\n"
-                       << trail;
+                FAIL() << "seed " << seed << ", command " << i + 1 << ": " << why << "\n" << f.where()
+                       << "\nlast commands:\n" << trail;
             }
             lessonCommands += f.running() ? 1 : 0;
             f.note(maxLevel, maxSolutions, maxValues);

@@ -145,7 +145,9 @@ TEST(OwnFunctionLesson1, SecantSlopeIsCheckedAndTakenOver)
     }
     EXPECT_TRUE(s.ComputerRechnet);
     EXPECT_TRUE(l.ui.at(Control::ButFahren).enabled);
-    EXPECT_TRUE(l.ui.windowTitle.startsWith(QStringLiteral("Du hast für Xo = 0 bisher 4")));
+    ASSERT_FALSE(l.ui.messages.empty());
+    EXPECT_TRUE(l.ui.messages.back().startsWith(QStringLiteral("Du hast für Xo = 0 bisher 4")))
+        << l.ui.messages.back().toStdString();
 }
 
 TEST(OwnFunctionLesson2, RightAnswersBuildTraceDots)
@@ -252,7 +254,7 @@ TEST(OwnFunctionPicture, DescriptionAndLabelNameTheTypedFormula)
     EXPECT_TRUE(texts.contains(QStringLiteral(" - 2")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Verlauf der Skipiste :")));
     EXPECT_TRUE(describePicture(l.s()).startsWith(
-        QStringLiteral("Skipiste: f(x) = 0,5*x hoch 2 - 2. Talwedler bei Xo = 0,0000, zweiter Punkt X = 1,7000.")))
+        QStringLiteral("Skipiste: f(x) = 0,5*x hoch 2 - 2. Talwedler bei Xo = 0, zweiter Punkt X = 1,7.")))
         << describePicture(l.s()).toStdString();
 }
 

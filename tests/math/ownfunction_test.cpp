@@ -71,7 +71,8 @@ TEST(OwnFunction, UnreadableFormulasNameTheProblemAndItsPlace)
         {"x ä 2", "Das Zeichen \"ä\" an Stelle 3 ist in einer Funktion nicht erlaubt."},
         {"sin(x;2)", "Zu viele Werte für \"sin\" an Stelle 8."},
         {"x^^2", "Unerwartetes Rechenzeichen \"^\" an Stelle 3."},
-        {"0.5*x", "Unbekannter Name \".5\" an Stelle 2."},
+        {"0.5*x", "Unbekanntes Zeichen \".\" an Stelle 2."},
+        {"sin(x) + cosx*2", "Unbekannter Name \"cosx\" an Stelle 10."},
         {"sqrt(-1-x^2)", "Die Funktion hat im gewählten Bereich keinen Wert."},
         {"ln(-1)", "Die Funktion hat im gewählten Bereich keinen Wert."},
     };
