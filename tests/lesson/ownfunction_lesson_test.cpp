@@ -237,6 +237,24 @@ TEST(OwnFunctionGaps, SecondPointMirroringAndRoundingStopBeforeAGap)
     EXPECT_EQ(l.ui.messages.size(), 2u);
 }
 
+TEST(OwnFunctionStart, PreselectedFormulaStartsBothLessons)
+{
+    LocaleGuard locale(German);
+    for (int lesson : {1, 2}) {
+        RecorderUi ui;
+        Core c{ui};
+        preselectOwnFunction(c, QStringLiteral("0,5*x^2 - 2"));
+        EXPECT_EQ(ui.caption(Control::EditFormel), QStringLiteral("0,5*x^2 - 2"));
+        EXPECT_TRUE(ui.at(Control::Fu6).checked);
+        lesson == 1 ? ButStart1Click(c) : ButStart2Click(c);
+        EXPECT_EQ(c.s.FunktionsNummer, OwnFunctionNumber) << lesson;
+        EXPECT_TRUE(ui.at(Control::Fu6).checked) << lesson;
+        EXPECT_FALSE(ui.at(Control::Fu1).checked || ui.at(Control::Fu2).checked) << lesson;
+        EXPECT_EQ(c.s.Xo, 0) << lesson;
+        EXPECT_DOUBLE_EQ(c.s.X, lesson == 1 ? 1.7 : 0) << lesson;
+    }
+}
+
 TEST(OwnFunctionPicture, DescriptionAndLabelNameTheTypedFormula)
 {
     LocaleGuard locale(German);
