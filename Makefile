@@ -1,7 +1,8 @@
-# Two commands: `make run` builds and starts Talwedler, `make test` builds
-# and runs every test, in the normal build and again in a build with
-# AddressSanitizer and UndefinedBehaviorSanitizer. Both install missing
-# Debian packages first.
+# `make run` builds and starts Talwedler, `make test` builds and runs every
+# test, in the normal build and again in a build with AddressSanitizer and
+# UndefinedBehaviorSanitizer. Both install missing Debian packages first.
+# On a bare system, where make itself is missing, ./run.sh and ./test.sh
+# install it and then call these targets.
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
@@ -18,7 +19,7 @@ SANITIZER_ENV = \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0 \
 	TALWEDLER_FUZZ_COMMANDS=1000
 
-.PHONY: setup configure build run test test-normal configure-asan build-asan test-asan bench clean
+.PHONY: setup configure build run test test-normal configure-asan build-asan test-asan bench fresh-check clean
 
 setup:
 	./scripts/install-deps.sh
@@ -58,6 +59,10 @@ bench: setup
 	cmake --build build-bench -j $(JOBS) --target talwedler_bench talwedler_startup
 	./build-bench/bench/talwedler_bench --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 	./build-bench/bench/talwedler_startup 9
+
+# The two README commands on a bare Debian 12 tree (root, 30-60 minutes).
+fresh-check:
+	./scripts/fresh-check.sh
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) build-bench

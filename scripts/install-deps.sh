@@ -1,20 +1,66 @@
 #!/bin/sh
 # Installs the Debian packages Talwedler needs to build, run and test.
-# Runs as root or through sudo; does nothing when everything is there.
+# Needs only the base system (sh, dpkg, apt-get); runs as root or through
+# sudo; does nothing when everything is there. Recommends are left out, so
+# every program and file a build, test or script uses is named below.
 set -e
-PACKAGES="build-essential cmake make pkg-config ccache qt6-base-dev libgl-dev libx11-dev libxcb1-dev \
-libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev \
-clang libclang-rt-14-dev \
-fonts-wine fonts-dejavu-core fonts-dejavu-extra \
-xvfb xdotool imagemagick x11-utils \
-qt6-translations-l10n appstream desktop-file-utils dpkg-dev"
+
+# One package (or a small group) per line; '#' starts a comment.
+PACKAGES=$(sed 's/#.*//' <<'EOF'
+# build
+make
+build-essential
+cmake
+pkg-config
+ccache
+qt6-base-dev
+qt6-qpa-plugins              # xcb and offscreen platforms at run time
+libgl-dev
+libx11-dev
+libxcb1-dev
+# tests and benchmarks
+libgtest-dev
+libgmock-dev
+libbenchmark-dev
+# typed formulas of the own function
+libmuparser-dev
+# sanitizer build and libFuzzer
+clang
+libclang-rt-14-dev
+# fonts the program loads by path
+fonts-wine
+fonts-dejavu-core
+fonts-dejavu-extra
+# Qt's German dialog texts
+qt6-translations-l10n
+# translations: lupdate, lrelease and their CMake functions
+qt6-l10n-tools
+qt6-tools-dev
+# real-window tests
+xvfb
+xdotool
+x11-utils
+imagemagick
+# install tree and Debian package checks
+appstream                    # appstreamcli
+desktop-file-utils           # desktop-file-validate
+librsvg2-bin                 # rsvg-convert reads the SVG icon
+file                         # CPack's dpkg-shlibdeps step; icon check
+dpkg-dev                     # dpkg-shlibdeps
+EOF
+)
+
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
 done
 [ -z "$missing" ] && exit 0
+
 SUDO=""
-[ "$(id -u)" -eq 0 ] || SUDO=sudo
+if [ "$(id -u)" -ne 0 ]; then
+  command -v sudo >/dev/null || { echo "install-deps: run as root, or install sudo, to install:$missing" >&2; exit 1; }
+  SUDO=sudo
+fi
 echo "Installing:$missing"
 $SUDO apt-get update -q
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends $missing
+$SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing

@@ -105,7 +105,7 @@ namespace {
 
 QWidget* makeWidget(const ControlSpec& row, QWidget* parent, const Surface* surface)
 {
-    const QString text = row.text ? QString::fromUtf8(row.text) : QString();
+    const QString text = captionOf(row);
     switch (row.kind) {
     case ControlKind::PaintBox:
         return new PaintBox(row.id == Control::ZeichenFlaeche1 ? surface : nullptr, parent);

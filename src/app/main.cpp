@@ -14,7 +14,8 @@ int main(int argc, char** argv)
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     // --help, --version and bad options answer without opening a window.
-    const ParsedCommandLine command = parseCommandLine(arguments);
+    const Language localeLanguage = languageFromEnvironment();
+    const ParsedCommandLine command = parseCommandLine(arguments, localeLanguage);
     if (command.exitCode >= 0) {
         std::fputs(command.out.toLocal8Bit().constData(), stdout);
         std::fputs(command.err.toLocal8Bit().constData(), stderr);
@@ -24,7 +25,10 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Talwedler"));
     // Lets the desktop match the window to its launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.talwedler.talwedler"));
-    installGermanQtTexts(app);
+    const Language language = command.options.language.value_or(localeLanguage);
+    // Before any control exists: the controls take their texts when built.
+    const auto programTexts = installProgramTexts(language);
+    installQtTexts(app, language);
     loadFonts();
     MainWindow window;
     if (!command.options.formula.isEmpty())

@@ -100,7 +100,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
     wireHandlers();
 
     QWidget* box = control(Control::ZeichenFlaeche1);
-    box->setAccessibleName(QStringLiteral("Zeichenfläche"));
+    box->setAccessibleName(QCoreApplication::translate("MainWindow", "Zeichenfläche"));
     ui_.setDescriber([this] { return describePicture(core_.s); });
     pictures_ = new PictureExport(box, core_.ZeichenFlaeche1);
     matchScreenDensity();
@@ -117,8 +117,7 @@ void MainWindow::buildControls()
     for (const ControlSpec& s : controlTable()) {
         QWidget* parent = s.parent < 0 ? this : controls_[s.parent];
         QWidget* w = createControl(s, parent, &core_.ZeichenFlaeche1);
-        w->setAccessibleName(s.kind == ControlKind::Memo ? helpLines().join(QLatin1Char('\n'))
-                                                          : QString::fromUtf8(s.text ? s.text : ""));
+        w->setAccessibleName(s.kind == ControlKind::Memo ? helpLines().join(QLatin1Char('\n')) : captionOf(s));
         controls_[static_cast<int>(s.id)] = w;
     }
     auto* edit = qobject_cast<QLineEdit*>(control(Control::EditSteigung));

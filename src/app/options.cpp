@@ -3,6 +3,7 @@
 #include "math/ownfunction.h"
 
 #include <QCommandLineParser>
+#include <QTranslator>
 
 #ifndef TALWEDLER_VERSION
 #define TALWEDLER_VERSION "0"
@@ -26,12 +27,22 @@ void acceptQtOptions(QCommandLineParser& parser)
     }
 }
 
-void declareOptions(QCommandLineParser& parser)
+QString text(const QTranslator* texts, const char* source)
+{
+    return translatedBy(texts, "Options", source);
+}
+
+void declareOptions(QCommandLineParser& parser, const QTranslator* texts)
 {
     acceptQtOptions(parser);
-    parser.setApplicationDescription(QStringLiteral("Talwedler: die Ableitung als Skipiste."));
-    parser.addOption({{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Zeigt diese Hilfe und endet.")});
-    parser.addOption({{QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Zeigt die Version und endet.")});
+    parser.setApplicationDescription(text(texts, QT_TRANSLATE_NOOP("Options", "Talwedler: die Ableitung als Skipiste.")));
+    parser.addOption({{QStringLiteral("h"), QStringLiteral("help")},
+                      text(texts, QT_TRANSLATE_NOOP("Options", "Zeigt diese Hilfe und endet."))});
+    parser.addOption({{QStringLiteral("v"), QStringLiteral("version")},
+                      text(texts, QT_TRANSLATE_NOOP("Options", "Zeigt die Version und endet."))});
+    parser.addOption({{QStringLiteral("sprache"), QStringLiteral("language")},
+                      text(texts, QT_TRANSLATE_NOOP("Options", "Sprache der Texte: de (Deutsch) oder en (Englisch).")),
+                      QStringLiteral("de|en")});
     parser.addOption({QStringLiteral("funktion"),
                       QStringLiteral("Startet mit der eigenen Funktion f(x) = <formel>, "
                                      "zum Beispiel \"0,5*x^2 - 2\"."),
@@ -39,8 +50,16 @@ void declareOptions(QCommandLineParser& parser)
 }
 
 // Values of the options; false with a message in err when one is bad.
-bool readOptions(const QCommandLineParser& parser, StartOptions& options, QString& err)
+bool readOptions(const QCommandLineParser& parser, StartOptions& options, QString& err, const QTranslator* texts)
 {
+    if (parser.isSet(QStringLiteral("sprache"))) {
+        const QString name = parser.value(QStringLiteral("sprache"));
+        options.language = languageFromName(name);
+        if (!options.language) {
+            err = text(texts, QT_TRANSLATE_NOOP("Options", "Unbekannte Sprache: %1 (möglich sind de und en)")).arg(name);
+            return false;
+        }
+    }
     if (parser.isSet(QStringLiteral("funktion"))) {
         options.formula = parser.value(QStringLiteral("funktion"));
         const OwnFunctionReading r = readOwnFunction(options.formula, QString(), QString());
@@ -52,16 +71,30 @@ bool readOptions(const QCommandLineParser& parser, StartOptions& options, QStrin
     return true;
 }
 
-}  // namespace
-
-ParsedCommandLine parseCommandLine(const QStringList& arguments)
+// The language the command line asks for, read before the texts of the
+// real pass are chosen; nothing when none or an unknown one is asked for.
+std::optional<Language> askedLanguage(const QStringList& arguments)
 {
-    ParsedCommandLine result;
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    declareOptions(parser);
+    declareOptions(parser, nullptr);
+    parser.parse(arguments);
+    if (!parser.isSet(QStringLiteral("sprache")))
+        return std::nullopt;
+    return languageFromName(parser.value(QStringLiteral("sprache")));
+}
+
+}  // namespace
+
+ParsedCommandLine parseCommandLine(const QStringList& arguments, Language localeLanguage)
+{
+    ParsedCommandLine result;
+    const std::unique_ptr<QTranslator> texts = loadProgramTexts(askedLanguage(arguments).value_or(localeLanguage));
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    declareOptions(parser, texts.get());
     QString err;
-    const bool ok = parser.parse(arguments) && readOptions(parser, result.options, err);
+    const bool ok = parser.parse(arguments) && readOptions(parser, result.options, err, texts.get());
     if (!ok) {
         result.exitCode = 2;
         result.err = (err.isEmpty() ? parser.errorText() : err) + QLatin1Char('\n') + parser.helpText();
@@ -75,8 +108,9 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments)
         result.out = QStringLiteral("talwedler " TALWEDLER_VERSION "\n");
     } else if (!parser.positionalArguments().isEmpty()) {
         result.exitCode = 2;
-        result.err = QStringLiteral("Unbekanntes Argument: ") + parser.positionalArguments().first() +
-                     QLatin1Char('\n') + parser.helpText();
+        result.err = text(texts.get(), QT_TRANSLATE_NOOP("Options", "Unbekanntes Argument: %1"))
+                         .arg(parser.positionalArguments().first())
+                     + QLatin1Char('\n') + parser.helpText();
     }
     return result;
 }

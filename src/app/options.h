@@ -2,11 +2,15 @@
 // through one QCommandLineParser, before any window exists.
 #pragma once
 
+#include "core/language.h"
+
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // What the command line asks of this start. Defaults are the plain program.
 struct StartOptions {
+    std::optional<Language> language;  // --sprache / --language; nothing: the locale's
     QString formula;  // --funktion: the teacher's own function, preselected
 };
 
@@ -19,4 +23,6 @@ struct ParsedCommandLine {
 };
 
 // Reads arguments (argv, program name first). Needs no QCoreApplication.
-ParsedCommandLine parseCommandLine(const QStringList& arguments);
+// Help and error texts are in the language asked for on the command line,
+// else in localeLanguage.
+ParsedCommandLine parseCommandLine(const QStringList& arguments, Language localeLanguage = Language::German);

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -16,25 +17,25 @@
 namespace {
 
 // The system's own text stays in brackets: it is often the only exact clue.
-QString reason(const QString& german, const QString& system)
+QString reason(const QString& ours, const QString& system)
 {
-    return system.isEmpty() ? german : german + QStringLiteral(" (") + system + QLatin1Char(')');
+    return system.isEmpty() ? ours : ours + QStringLiteral(" (") + system + QLatin1Char(')');
 }
 
 QString openFailure(const QString& path, const QSaveFile& file)
 {
     const QFileInfo dir(QFileInfo(path).absolutePath());
     if (!dir.exists())
-        return reason(QStringLiteral("Den Ordner gibt es nicht"), file.errorString());
+        return reason(QCoreApplication::translate("PictureExport", "Den Ordner gibt es nicht"), file.errorString());
     if (QFileInfo(path).isDir())
-        return reason(QStringLiteral("Der Name gehört zu einem Ordner"), file.errorString());
-    return reason(QStringLiteral("Keine Schreibberechtigung für diesen Ort"), file.errorString());
+        return reason(QCoreApplication::translate("PictureExport", "Der Name gehört zu einem Ordner"), file.errorString());
+    return reason(QCoreApplication::translate("PictureExport", "Keine Schreibberechtigung für diesen Ort"), file.errorString());
 }
 
 QString chooseFile(QWidget* parent)
 {
-    QFileDialog dialog(parent, QStringLiteral("Bild speichern"), QDir::homePath(),
-                       QStringLiteral("PNG-Bilder (*.png)"));
+    QFileDialog dialog(parent, QCoreApplication::translate("PictureExport", "Bild speichern"), QDir::homePath(),
+                       QCoreApplication::translate("PictureExport", "PNG-Bilder (*.png)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("png"));
     dialog.selectFile(QStringLiteral("Talwedler.png"));
@@ -50,12 +51,13 @@ bool savePicture(const QImage& picture, const QString& path, QString* error)
     QString why;
     QSaveFile file(path);
     if (picture.isNull()) {
-        why = QStringLiteral("Es gibt noch kein Bild");
+        why = QCoreApplication::translate("PictureExport", "Es gibt noch kein Bild");
     } else if (!file.open(QIODevice::WriteOnly)) {
         why = openFailure(path, file);
     } else {
         // Writing fails in the PNG writer or when the last buffer is flushed.
-        const QString full = QStringLiteral("Die Datei ließ sich nicht schreiben, vielleicht ist der Datenträger voll");
+        const QString full = QCoreApplication::translate("PictureExport", 
+                                                            "Die Datei ließ sich nicht schreiben, vielleicht ist der Datenträger voll");
         QImageWriter writer(&file, "png");
         if (!writer.write(picture)) {
             why = reason(full, file.error() != QFileDevice::NoError ? file.errorString() : QString());
@@ -74,8 +76,8 @@ bool savePicture(const QImage& picture, const QString& path, QString* error)
 PictureExport::PictureExport(QWidget* box, const Surface& surface)
     : QObject(box), box_(box), surface_(surface)
 {
-    copy_ = new QAction(QStringLiteral("Bild kopieren"), box);
-    save_ = new QAction(QStringLiteral("Bild speichern \u2026"), box);
+    copy_ = new QAction(QCoreApplication::translate("PictureExport", "Bild kopieren"), box);
+    save_ = new QAction(QCoreApplication::translate("PictureExport", "Bild speichern …"), box);
     box->addAction(copy_);
     box->addAction(save_);
     box->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -96,7 +98,7 @@ void PictureExport::savePictureAs()
     QString error;
     if (savePicture(surface_.image(), path, &error))
         return;
-    const QString text = QStringLiteral("Das Bild konnte nicht gespeichert werden: ") + error;
+    const QString text = QCoreApplication::translate("PictureExport", "Das Bild konnte nicht gespeichert werden: %1").arg(error);
     if (messageHook_)
         messageHook_(text);
     else

@@ -13,3 +13,9 @@ QTranslator* installGermanQtTexts(QCoreApplication& app)
     delete translator;
     return nullptr;
 }
+
+void installQtTexts(QCoreApplication& app, Language language)
+{
+    if (language == Language::German)
+        installGermanQtTexts(app);
+}

@@ -1,6 +1,8 @@
-// Qt's own texts (dialog buttons, the line edit's context menu) in German,
-// to match the program's German texts.
+// Qt's own texts (dialog buttons, the line edit's context menu) in the
+// program's language.
 #pragma once
+
+#include "core/language.h"
 
 class QCoreApplication;
 class QTranslator;
@@ -9,3 +11,6 @@ class QTranslator;
 // application, which owns it. Nullptr (and nothing installed) when the
 // translation is not there: Qt then keeps its English texts.
 QTranslator* installGermanQtTexts(QCoreApplication& app);
+
+// German through qtbase_de; English is Qt's own language and needs nothing.
+void installQtTexts(QCoreApplication& app, Language language);

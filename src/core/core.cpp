@@ -2,6 +2,8 @@
 
 #include "scene/scene.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The DOS characters 27, 26 and 24 of the captions are arrows; we show the
@@ -16,13 +18,15 @@ void OnCreate(UiPort& ui)
 {
     ui.setCaption(Control::Erfolgsmeldung1, QString());
     ui.setCaption(Control::Erfolgsmeldung2, QString());
-    ui.setCaption(Control::Fu5, QStringLiteral("   f(x) = x  - 4.3 x - 0.1 * |x - 2| + 1.6"));
-    ui.setCaption(Control::ButLinks, QStringLiteral("Links , ( ") + ArrowLeft + QStringLiteral(" )"));
-    ui.setCaption(Control::ButRechts, QStringLiteral("Rechts , ( ") + ArrowRight + QStringLiteral(" )"));
+    ui.setCaption(Control::Fu5, QCoreApplication::translate(
+                                    "Core", "   f(x) = x  - 4.3 x - 0.1 * |x - 2| + 1.6"));
+    ui.setCaption(Control::ButLinks, QCoreApplication::translate("Core", "Links , ( %1 )").arg(ArrowLeft));
+    ui.setCaption(Control::ButRechts, QCoreApplication::translate("Core", "Rechts , ( %1 )").arg(ArrowRight));
     ui.setCaption(Control::ButPunkteAuseinander,
-                  QStringLiteral("Punkte Auseinander, ( ") + ArrowUp + QStringLiteral(" )"));
-    ui.setCaption(Control::ButZurueckzoomen,
-                  QStringLiteral("Zurückzoomen, ( Bild ") + ArrowUp + QStringLiteral(" )"));
+                  QCoreApplication::translate("Core", "Punkte Auseinander, ( %1 )").arg(ArrowUp));
+    // The design names Page Up (Bild ↑) here although Page Down zooms out;
+    // the key is part of the text so a translation can name the right one.
+    ui.setCaption(Control::ButZurueckzoomen, QCoreApplication::translate("Core", "Zurückzoomen, ( Bild ↑ )"));
 }
 
 void redraw(Core& c)

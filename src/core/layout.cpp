@@ -1,5 +1,7 @@
 #include "core/layout.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 using K = ControlKind;
@@ -28,54 +30,54 @@ constexpr bool On = true, Off = false;
 const std::array<ControlSpec, ControlCount> table = {{
     {C::ZeichenFlaeche1, "ZeichenFlaeche1", K::PaintBox, Window, 8, 8, 833, 706, nullptr, Plain, Shown, On, false, -1},
     {C::Zeichenflaeche2, "Zeichenflaeche2", K::PaintBox, Window, 8, 8, 833, 706, nullptr, Plain, Hidden, On, false, -1},
-    {C::LabelGiban, "LabelGiban", K::Label, Window, 847, 64, 149, 19, "Gib die Steigung ein:", Tahoma16, Shown, Off, false, -1},
+    {C::LabelGiban, "LabelGiban", K::Label, Window, 847, 64, 149, 19, QT_TRANSLATE_NOOP("Layout", "Gib die Steigung ein:"), Tahoma16, Shown, Off, false, -1},
     {C::Erfolgsmeldung1, "Erfolgsmeldung1", K::Label, Window, 847, 160, 85, 33, "", Tahoma27, Shown, On, false, -1},
     {C::Erfolgsmeldung2, "Erfolgsmeldung2", K::Label, Window, 847, 199, 85, 33, "", Tahoma27, Shown, On, false, -1},
-    {C::LabelTitel, "LabelTitel", K::Label, Window, 847, 8, 192, 33, "Pistenzauber", Title27, Hidden, On, false, -1},
-    {C::ZoomLabel1, "ZoomLabel1", K::Label, Window, 847, 244, 260, 29, "Du kannst jetzt zoomen,", Tahoma24Red, Hidden, On, false, -1},
-    {C::ZoomLabel2, "ZoomLabel2", K::Label, Window, 847, 279, 207, 29, "um mehr zu sehen!", Tahoma24Red, Hidden, On, false, -1},
+    {C::LabelTitel, "LabelTitel", K::Label, Window, 847, 8, 192, 33, QT_TRANSLATE_NOOP("Layout", "Pistenzauber"), Title27, Hidden, On, false, -1},
+    {C::ZoomLabel1, "ZoomLabel1", K::Label, Window, 847, 244, 260, 29, QT_TRANSLATE_NOOP("Layout", "Du kannst jetzt zoomen,"), Tahoma24Red, Hidden, On, false, -1},
+    {C::ZoomLabel2, "ZoomLabel2", K::Label, Window, 847, 279, 207, 29, QT_TRANSLATE_NOOP("Layout", "um mehr zu sehen!"), Tahoma24Red, Hidden, On, false, -1},
     {C::ListBox1, "ListBox1", K::ListBox, Window, 847, 600, 228, 63, "", Plain, Shown, On, false, 0},
-    {C::ButPunkteZusammen, "ButPunkteZusammen", K::Button, Window, 847, 362, 138, 25, "Punkte Zusammen", Plain, Shown, Off, false, 1},
+    {C::ButPunkteZusammen, "ButPunkteZusammen", K::Button, Window, 847, 362, 138, 25, QT_TRANSLATE_NOOP("Layout", "Punkte Zusammen"), Plain, Shown, Off, false, 1},
     {C::ButPunkteAuseinander, "ButPunkteAuseinander", K::Button, Window, 991, 362, 138, 25, nullptr, Plain, Shown, Off, false, 2},
     {C::ButRechts, "ButRechts", K::Button, Window, 991, 331, 138, 25, nullptr, Plain, Shown, Off, false, 3},
     {C::ButLinks, "ButLinks", K::Button, Window, 847, 331, 138, 25, nullptr, Plain, Shown, Off, false, 4},
-    {C::ButZoomen, "ButZoomen", K::Button, Window, 847, 393, 138, 25, "Zoomen", Plain, Shown, Off, false, 5},
+    {C::ButZoomen, "ButZoomen", K::Button, Window, 847, 393, 138, 25, QT_TRANSLATE_NOOP("Layout", "Zoomen"), Plain, Shown, Off, false, 5},
     {C::ButZurueckzoomen, "ButZurueckzoomen", K::Button, Window, 991, 393, 138, 25, nullptr, Plain, Shown, Off, false, 6},
-    {C::ButTalwedler, "ButTalwedler", K::Button, Window, 847, 424, 138, 25, "Talwedler löschen", Plain, Shown, Off, false, 7},
-    {C::ButVerlaengerung, "ButVerlaengerung", K::Button, Window, 991, 424, 138, 25, "Verlängerung löschen", Plain, Shown, Off, false, 8},
-    {C::ButAusgangsposition, "ButAusgangsposition", K::Button, Window, 847, 486, 138, 25, "Ausgangsposition", Plain, Shown, Off, false, 9},
-    {C::ButZentrieren, "ButZentrieren", K::Button, Window, 847, 455, 138, 25, "Zentrieren", Plain, Shown, Off, false, 10},
-    {C::ButRunden, "ButRunden", K::Button, Window, 991, 455, 138, 25, "Runden", Plain, Shown, Off, false, 11},
-    {C::ButSpiegeln, "ButSpiegeln", K::Button, Window, 991, 486, 138, 25, "Dreieck spiegeln", Plain, Shown, Off, false, 12},
+    {C::ButTalwedler, "ButTalwedler", K::Button, Window, 847, 424, 138, 25, QT_TRANSLATE_NOOP("Layout", "Talwedler löschen"), Plain, Shown, Off, false, 7},
+    {C::ButVerlaengerung, "ButVerlaengerung", K::Button, Window, 991, 424, 138, 25, QT_TRANSLATE_NOOP("Layout", "Verlängerung löschen"), Plain, Shown, Off, false, 8},
+    {C::ButAusgangsposition, "ButAusgangsposition", K::Button, Window, 847, 486, 138, 25, QT_TRANSLATE_NOOP("Layout", "Ausgangsposition"), Plain, Shown, Off, false, 9},
+    {C::ButZentrieren, "ButZentrieren", K::Button, Window, 847, 455, 138, 25, QT_TRANSLATE_NOOP("Layout", "Zentrieren"), Plain, Shown, Off, false, 10},
+    {C::ButRunden, "ButRunden", K::Button, Window, 991, 455, 138, 25, QT_TRANSLATE_NOOP("Layout", "Runden"), Plain, Shown, Off, false, 11},
+    {C::ButSpiegeln, "ButSpiegeln", K::Button, Window, 991, 486, 138, 25, QT_TRANSLATE_NOOP("Layout", "Dreieck spiegeln"), Plain, Shown, Off, false, 12},
     {C::EditSteigung, "EditSteigung", K::Edit, Window, 847, 96, 121, 27, "0", Tahoma16, Shown, Off, false, 13},
-    {C::ButSteigungPruefen, "ButSteigungPruefen", K::Button, Window, 847, 129, 121, 25, "Steigung prüfen", Plain, Shown, Off, false, 14},
-    {C::ButFunktionWaehlen, "ButFunktionWaehlen", K::Button, Window, 847, 517, 138, 25, "Funktion auswählen", Plain, Shown, Off, false, 15},
-    {C::ButFahren, "ButFahren", K::Button, Window, 991, 517, 138, 25, "Fahren lassen", Plain, Shown, Off, false, 16},
+    {C::ButSteigungPruefen, "ButSteigungPruefen", K::Button, Window, 847, 129, 121, 25, QT_TRANSLATE_NOOP("Layout", "Steigung prüfen"), Plain, Shown, Off, false, 14},
+    {C::ButFunktionWaehlen, "ButFunktionWaehlen", K::Button, Window, 847, 517, 138, 25, QT_TRANSLATE_NOOP("Layout", "Funktion auswählen"), Plain, Shown, Off, false, 15},
+    {C::ButFahren, "ButFahren", K::Button, Window, 991, 517, 138, 25, QT_TRANSLATE_NOOP("Layout", "Fahren lassen"), Plain, Shown, Off, false, 16},
     {C::StartPanel, "StartPanel", K::Panel, Window, 24, 38, 745, 609, "", Plain, Shown, On, false, 17},
     {C::SpeedButton1, "SpeedButton1", K::PictureButton, Start, 24, 87, 609, 351, nullptr, Plain, Shown, On, false, -1},
-    {C::Label9, "Label9", K::Label, Start, 24, 22, 477, 59, "Pistenzauber", TitleExt48, Shown, On, false, -1},
+    {C::Label9, "Label9", K::Label, Start, 24, 22, 477, 59, QT_TRANSLATE_NOOP("Layout", "Pistenzauber"), TitleExt48, Shown, On, false, -1},
     {C::ButStart1, "ButStart1", K::Button, Start, 24, 456, 617, 25,
-     "Wie steil ist eine Skipiste : Berechnung der Monetansteigung", TitleExt16, Shown, On, false, 0},
+     QT_TRANSLATE_NOOP("Layout", "Wie steil ist eine Skipiste : Berechnung der Monetansteigung"), TitleExt16, Shown, On, false, 0},
     {C::ButStart2, "ButStart2", K::Button, Start, 24, 496, 617, 25,
-     "Wie erkennt man den Verlauf einer Skipiste: Die Ableitungsfunktion", TitleExt16, Shown, On, false, 1},
+     QT_TRANSLATE_NOOP("Layout", "Wie erkennt man den Verlauf einer Skipiste: Die Ableitungsfunktion"), TitleExt16, Shown, On, false, 1},
     {C::PanelGroupFu, "PanelGroupFu", K::Panel, Window, 48, 38, 265, 351, "", Plain, Hidden, On, false, 18},
-    {C::Label7, "Label7", K::Label, GroupFu, 24, 30, 197, 16, "Wähle eine neue Funktion aus:", Tahoma13Bold, Hidden, On, false, -1},
+    {C::Label7, "Label7", K::Label, GroupFu, 24, 30, 197, 16, QT_TRANSLATE_NOOP("Layout", "Wähle eine neue Funktion aus:"), Tahoma13Bold, Hidden, On, false, -1},
     {C::Label2, "Label2", K::Label, GroupFu, 110, 53, 6, 13, "2", Plain, Hidden, On, false, -1},
     {C::Label3, "Label3", K::Label, GroupFu, 102, 83, 72, 13, "    3                2", Plain, Hidden, On, false, -1},
     {C::Label4, "Label4", K::Label, GroupFu, 90, 113, 42, 13, "     5     3", Plain, Hidden, On, false, -1},
     {C::Label5, "Label5", K::Label, GroupFu, 87, 143, 6, 13, "3", Plain, Hidden, On, false, -1},
     {C::Label6, "Label6", K::Label, GroupFu, 87, 173, 6, 13, "2", Plain, Hidden, On, false, -1},
-    {C::Fu2, "Fu2", K::Radio, GroupFu, 24, 90, 241, 17, "   f(x) = - 0,2 x  + 0,585 x  + 0,5", Plain, Hidden, On, false, 0},
-    {C::Fu3, "Fu3", K::Radio, GroupFu, 24, 120, 241, 17, "   f(x) = 0,6 x  - x ", Plain, Hidden, On, false, 1},
-    {C::Fu1, "Fu1", K::Radio, GroupFu, 24, 60, 113, 17, "  f(x) = 0,02 x", Plain, Hidden, On, true, 2},
-    {C::Fu4, "Fu4", K::Radio, GroupFu, 24, 150, 241, 17, "   f(x) = x", Plain, Hidden, On, false, 3},
+    {C::Fu2, "Fu2", K::Radio, GroupFu, 24, 90, 241, 17, QT_TRANSLATE_NOOP("Layout", "   f(x) = - 0,2 x  + 0,585 x  + 0,5"), Plain, Hidden, On, false, 0},
+    {C::Fu3, "Fu3", K::Radio, GroupFu, 24, 120, 241, 17, QT_TRANSLATE_NOOP("Layout", "   f(x) = 0,6 x  - x "), Plain, Hidden, On, false, 1},
+    {C::Fu1, "Fu1", K::Radio, GroupFu, 24, 60, 113, 17, QT_TRANSLATE_NOOP("Layout", "  f(x) = 0,02 x"), Plain, Hidden, On, true, 2},
+    {C::Fu4, "Fu4", K::Radio, GroupFu, 24, 150, 241, 17, QT_TRANSLATE_NOOP("Layout", "   f(x) = x"), Plain, Hidden, On, false, 3},
     {C::Fu5, "Fu5", K::Radio, GroupFu, 24, 180, 241, 17, nullptr, Plain, Hidden, On, false, 4},
-    {C::ButOK, "ButOK", K::Button, GroupFu, 158, 295, 75, 25, "OK", Plain, Hidden, On, false, 9},
+    {C::ButOK, "ButOK", K::Button, GroupFu, 158, 295, 75, 25, QT_TRANSLATE_NOOP("Layout", "OK"), Plain, Hidden, On, false, 9},
     {C::ListBoxTaste, "ListBoxTaste", K::ListBox, Window, 847, 669, 228, 36, "", Plain, Shown, On, false, 19},
-    {C::ButHilfe, "ButHilfe", K::Button, Window, 847, 548, 138, 25, "Hilfe", Plain, Shown, Off, false, 20},
-    {C::HilfePanel, "HilfePanel", K::Panel, Window, 72, 23, 737, 666, "HilfePanel", Plain, Hidden, On, false, 21},
+    {C::ButHilfe, "ButHilfe", K::Button, Window, 847, 548, 138, 25, QT_TRANSLATE_NOOP("Layout", "Hilfe"), Plain, Shown, Off, false, 20},
+    {C::HilfePanel, "HilfePanel", K::Panel, Window, 72, 23, 737, 666, QT_TRANSLATE_NOOP("Layout", "HilfePanel"), Plain, Hidden, On, false, 21},
     {C::Memo2, "Memo2", K::Memo, Help, 8, 15, 713, 602, nullptr, Tahoma13, Shown, On, false, 0},
-    {C::ButHilfeZurueck, "ButHilfeZurueck", K::Button, Help, 8, 630, 75, 25, "Zurück", Plain, Shown, On, false, 1},
+    {C::ButHilfeZurueck, "ButHilfeZurueck", K::Button, Help, 8, 630, 75, 25, QT_TRANSLATE_NOOP("Layout", "Zurück"), Plain, Shown, On, false, 1},
     {C::Fu6, "Fu6", K::Radio, GroupFu, 24, 210, 241, 17, "   Eigene Funktion", Plain, Hidden, On, false, 5},
     {C::LabelFormel, "LabelFormel", K::Label, GroupFu, 42, 236, 36, 13, "f(x) =", Plain, Hidden, On, false, -1},
     {C::EditFormel, "EditFormel", K::Edit, GroupFu, 84, 232, 165, 21, "", Plain, Hidden, On, false, 6},
@@ -84,6 +86,47 @@ const std::array<ControlSpec, ControlCount> table = {{
     {C::LabelBis, "LabelBis", K::Label, GroupFu, 160, 262, 20, 13, "bis", Plain, Hidden, On, false, -1},
     {C::EditBis, "EditBis", K::Edit, GroupFu, 189, 258, 60, 21, "", Plain, Hidden, On, false, 8},
 }};
+
+// One entry per line; blank lines stay blank in every language.
+constexpr const char* helpText[] = {
+    QT_TRANSLATE_NOOP("Help", "Folgende Befehle stehen zur Verfügung:"),
+    "",
+    QT_TRANSLATE_NOOP("Help", "Links (Cursor links): Der Talwedler wird auf der Piste weiter nach Links bewegt."),
+    QT_TRANSLATE_NOOP("Help", "Der Abstand der beiden Stellen X und Xo ändert sich dabei nicht."),
+    "",
+    QT_TRANSLATE_NOOP("Help", "Rechts (Cursor rechts): Der Talwedler wird auf der Piste weiter nach Rechts bewegt."),
+    QT_TRANSLATE_NOOP("Help", "Der Abstand der beiden Stellen X und Xo ändert sich dabei nicht."),
+    "",
+    QT_TRANSLATE_NOOP("Help", "Punkte Zusammen (Cursor runter): Die Stellen des Steigungsdreicks X und Xo rücken näher zusammen. "),
+    QT_TRANSLATE_NOOP("Help", "Xo ändert sich dabei nicht, X rückt näher an das Xo heran."),
+    "",
+    QT_TRANSLATE_NOOP("Help", "Punkte Auseinander (Cursor hoch): Die Stellen des Steigungsdreicks X und Xo rücken "),
+    QT_TRANSLATE_NOOP("Help", "weiter auseinanderer. Xo ändert sich dabei nicht, X rückt weiter von Xo ab."),
+    "",
+    QT_TRANSLATE_NOOP("Help", "Zoomen (Bild hoch): Der sichtbare Pistenausschnitt wird verkleinert,"),
+    QT_TRANSLATE_NOOP("Help", "der Talwedler wird dadurch vergrößert dargestellt."),
+    "",
+    QT_TRANSLATE_NOOP("Help", "Zurückzoomen (Bild runter): Der sichtbare Pistenausschnitt wird wieder vergrößert,"),
+    QT_TRANSLATE_NOOP("Help", "der Talwedler wird dadurch verkleinert dargestellt."),
+    "",
+    QT_TRANSLATE_NOOP("Help", "Talwedler löschen/ Talwedler zeigen: Die Darstellung des Talwedlers auf der Piste wird aus- bzw. eingeschaltet."),
+    "",
+    QT_TRANSLATE_NOOP("Help", "Verlängerung löschen: Die Darstellung der Verlängerung der Skier als Sekante bzw. Tangente "),
+    QT_TRANSLATE_NOOP("Help", "wird aus- oder eingeschaltet."),
+    "",
+    QT_TRANSLATE_NOOP("Help", "Zentrieren: Der Talwedler rückt in die Mitte des Bildschirms"),
+    "",
+    QT_TRANSLATE_NOOP("Help", "Runden: Nach starker Vergrößerung kann die Koordinate wieder gerundet werden, "),
+    QT_TRANSLATE_NOOP("Help", "wenn man zu einem größeren Steigungsdreieck zurückkehren will."),
+    "",
+    QT_TRANSLATE_NOOP("Help", "Ausgangsposition: Die Darstellung des Talwedlers kehrt zur sprünglichen Position und Größe zurück."),
+    "",
+    QT_TRANSLATE_NOOP("Help", "Dreieck spiegeln: Wird benötigt, wenn die Stelle X links von Xo liegen soll."),
+    "",
+    QT_TRANSLATE_NOOP("Help", "Funktion auswählen: Hier kann eine andere Funktion gewählt werden, auf der der Talwedler sich bewegt."),
+    "",
+    QT_TRANSLATE_NOOP("Help", "Fahren lassen: Der Talwedler fährt die Piste herunter und wieder herauf."),
+};
 
 }  // namespace
 
@@ -97,46 +140,17 @@ const ControlSpec& layoutOf(Control c)
     return table[static_cast<std::size_t>(c)];
 }
 
-const QStringList& helpLines()
+QString captionOf(const ControlSpec& row)
 {
-    static const QStringList lines = {
-        QStringLiteral("Folgende Befehle stehen zur Verfügung:"),
-        QString(),
-        QStringLiteral("Links (Cursor links): Der Talwedler wird auf der Piste weiter nach Links bewegt."),
-        QStringLiteral("Der Abstand der beiden Stellen X und Xo ändert sich dabei nicht."),
-        QString(),
-        QStringLiteral("Rechts (Cursor rechts): Der Talwedler wird auf der Piste weiter nach Rechts bewegt."),
-        QStringLiteral("Der Abstand der beiden Stellen X und Xo ändert sich dabei nicht."),
-        QString(),
-        QStringLiteral("Punkte Zusammen (Cursor runter): Die Stellen des Steigungsdreicks X und Xo rücken näher zusammen. "),
-        QStringLiteral("Xo ändert sich dabei nicht, X rückt näher an das Xo heran."),
-        QString(),
-        QStringLiteral("Punkte Auseinander (Cursor hoch): Die Stellen des Steigungsdreicks X und Xo rücken "),
-        QStringLiteral("weiter auseinanderer. Xo ändert sich dabei nicht, X rückt weiter von Xo ab."),
-        QString(),
-        QStringLiteral("Zoomen (Bild hoch): Der sichtbare Pistenausschnitt wird verkleinert,"),
-        QStringLiteral("der Talwedler wird dadurch vergrößert dargestellt."),
-        QString(),
-        QStringLiteral("Zurückzoomen (Bild runter): Der sichtbare Pistenausschnitt wird wieder vergrößert,"),
-        QStringLiteral("der Talwedler wird dadurch verkleinert dargestellt."),
-        QString(),
-        QStringLiteral("Talwedler löschen/ Talwedler zeigen: Die Darstellung des Talwedlers auf der Piste wird aus- bzw. eingeschaltet."),
-        QString(),
-        QStringLiteral("Verlängerung löschen: Die Darstellung der Verlängerung der Skier als Sekante bzw. Tangente "),
-        QStringLiteral("wird aus- oder eingeschaltet."),
-        QString(),
-        QStringLiteral("Zentrieren: Der Talwedler rückt in die Mitte des Bildschirms"),
-        QString(),
-        QStringLiteral("Runden: Nach starker Vergrößerung kann die Koordinate wieder gerundet werden, "),
-        QStringLiteral("wenn man zu einem größeren Steigungsdreieck zurückkehren will."),
-        QString(),
-        QStringLiteral("Ausgangsposition: Die Darstellung des Talwedlers kehrt zur sprünglichen Position und Größe zurück."),
-        QString(),
-        QStringLiteral("Dreieck spiegeln: Wird benötigt, wenn die Stelle X links von Xo liegen soll."),
-        QString(),
-        QStringLiteral("Funktion auswählen: Hier kann eine andere Funktion gewählt werden, auf der der Talwedler sich bewegt."),
-        QString(),
-        QStringLiteral("Fahren lassen: Der Talwedler fährt die Piste herunter und wieder herauf."),
-    };
+    if (!row.text || !*row.text)
+        return QString();
+    return QCoreApplication::translate("Layout", row.text);
+}
+
+QStringList helpLines()
+{
+    QStringList lines;
+    for (const char* line : helpText)
+        lines << (*line ? QCoreApplication::translate("Help", line) : QString());
     return lines;
 }

@@ -24,7 +24,7 @@ struct ControlSpec {
     ControlKind kind;
     int parent;  // -1: the window itself, else the Control index of a panel
     int left, top, width, height;
-    const char* text;  // UTF-8; nullptr: none or set at creation
+    const char* text;  // German source (UTF-8); nullptr: none or set at creation
     FontSpec font;
     bool visible;
     bool enabled;
@@ -35,5 +35,9 @@ struct ControlSpec {
 const std::array<ControlSpec, ControlCount>& controlTable();
 const ControlSpec& layoutOf(Control c);
 
-// The help text shown in Memo2, one entry per line, trailing blanks kept.
-const QStringList& helpLines();
+// A row's text in the program's language; empty when the row has none.
+QString captionOf(const ControlSpec& row);
+
+// The help text shown in Memo2 in the program's language, one entry per
+// line, trailing blanks kept.
+QStringList helpLines();

@@ -6,7 +6,7 @@ RecorderUi::RecorderUi() : controls(ControlCount)
 {
     for (const ControlSpec& s : controlTable()) {
         ControlState& c = at(s.id);
-        c.caption = s.text ? QString::fromUtf8(s.text) : QString();
+        c.caption = captionOf(s);
         c.enabled = s.enabled;
         c.visible = s.visible;
         c.checked = s.checked;

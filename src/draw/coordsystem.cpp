@@ -1,5 +1,7 @@
 #include "draw/coordsystem.h"
 
+#include <QCoreApplication>
+
 #include "draw/mapping.h"
 #include "draw/surface.h"
 
@@ -145,9 +147,9 @@ void Achsenbeschriftung(ProgramState& s)
     z.dsettextstyle(LabelHeight, 0, Yellow);
     z.setPenColor(Yellow);
     if (s.FunktionsNummer == 1) {
-        z.textxy(s.BildBreite - 20, 380, 9, QStringLiteral("horiz. Entfernung in m"));
-        z.textxy(10, 10, 3, QStringLiteral("Höhe"));
-        z.textxy(10, 30, 3, QStringLiteral("in m"));
+        z.textxy(s.BildBreite - 20, 380, 9, QCoreApplication::translate("Axes", "horiz. Entfernung in m"));
+        z.textxy(10, 10, 3, QCoreApplication::translate("Axes", "Höhe"));
+        z.textxy(10, 30, 3, QCoreApplication::translate("Axes", "in m"));
     } else if (s.FunktionsNummer >= 2 && s.FunktionsNummer <= 6) {
         z.textxy(s.BildBreite - 20, 312, 9, QStringLiteral("x"));
         z.textxy(NormX(s, s.XMin) - 10, 6, 9, QStringLiteral("f(x)"));

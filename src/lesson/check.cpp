@@ -1,5 +1,7 @@
 #include "lesson/check.h"
 
+#include <QCoreApplication>
+
 #include "core/core.h"
 #include "math/numbers.h"
 #include "math/ownfunction.h"
@@ -27,7 +29,7 @@ double readAnswer(Core& c)
     const std::optional<double> typed = readNumber(c.ui.caption(Control::EditSteigung));
     if (typed)
         return *typed;
-    c.ui.showMessage(QStringLiteral("Gib einen Zahlenwert ein, nutze für Dezimalzahlen ein Komma!"));
+    c.ui.showMessage(QCoreApplication::translate("Check", "Gib einen Zahlenwert ein, nutze für Dezimalzahlen ein Komma!"));
     return 0;
 }
 
@@ -51,17 +53,17 @@ Outcome judge(Core& c, double answer)
     // The same rule as the picture, so the verdict fits the slope shown.
     if (punkteGleich(s) && !s.Momentanmodus) {
         c.ui.setCaption(Control::Erfolgsmeldung1,
-                        close ? QStringLiteral("Könnte sein !") : QStringLiteral("Unwahrscheinlich !"));
+                        close ? QCoreApplication::translate("Check", "Könnte sein !") : QCoreApplication::translate("Check", "Unwahrscheinlich !"));
         c.ui.setCaption(Control::Erfolgsmeldung2, QString());
         return Outcome::Undecided;
     }
     if (close) {
-        c.ui.setCaption(Control::Erfolgsmeldung1, QStringLiteral("Richtig !"));
+        c.ui.setCaption(Control::Erfolgsmeldung1, QCoreApplication::translate("Check", "Richtig !"));
         c.ui.setCaption(Control::Erfolgsmeldung2, QString());
         return Outcome::Correct;
     }
-    c.ui.setCaption(Control::Erfolgsmeldung1, QStringLiteral("Stimmt nicht!"));
-    c.ui.setCaption(Control::Erfolgsmeldung2, QStringLiteral("Versuchs nochmal ..."));
+    c.ui.setCaption(Control::Erfolgsmeldung1, QCoreApplication::translate("Check", "Stimmt nicht!"));
+    c.ui.setCaption(Control::Erfolgsmeldung2, QCoreApplication::translate("Check", "Versuchs nochmal ..."));
     return Outcome::Wrong;
 }
 
@@ -85,19 +87,18 @@ void takeOver(Core& c, const QString& text)
 
 void takeOverLesson1(Core& c)
 {
-    takeOver(c, QStringLiteral("Du hast für Xo = ") + generalNumberText(c.s.Xo)
-                    + QStringLiteral(" bisher ") + QString::number(c.s.GrenzeProXo)
-                    + QStringLiteral(" Steigungen richtig berechnet. ")
-                    + QStringLiteral("Der Computer übernimmt für dieses Xo ab sofort die "
-                                     "Berechnung der Steigung."));
+    takeOver(c, QCoreApplication::translate("Check", "Du hast für Xo = %1 bisher %2 Steigungen richtig "
+                                                     "berechnet. Der Computer übernimmt für dieses Xo ab "
+                                                     "sofort die Berechnung der Steigung.")
+                    .arg(generalNumberText(c.s.Xo), QString::number(c.s.GrenzeProXo)));
 }
 
 void takeOverLesson2(Core& c)
 {
-    takeOver(c, QStringLiteral("Du hast bisher ") + QString::number(c.s.GrenzeProXo)
-                    + QStringLiteral(" Momentan-Steigungen richtig berechnet. ")
-                    + QStringLiteral("Der Computer übernimmt für diese Funktion ab sofort "
-                                     "die Berechnung der Momentan-Steigung."));
+    takeOver(c, QCoreApplication::translate("Check", "Du hast bisher %1 Momentan-Steigungen richtig "
+                                                     "berechnet. Der Computer übernimmt für diese Funktion "
+                                                     "ab sofort die Berechnung der Momentan-Steigung.")
+                    .arg(QString::number(c.s.GrenzeProXo)));
 }
 
 // Another value at a point already solved. A full entry takes no more.
@@ -164,7 +165,7 @@ void listSolutions(Core& c)
     const ProgramState& s = c.s;
     const int f = s.FunktionsNummer;
     c.ui.clearList(Control::ListBox1);
-    c.ui.addLine(Control::ListBox1, QStringLiteral("Bisherige Lösungen:"));
+    c.ui.addLine(Control::ListBox1, QCoreApplication::translate("Check", "Bisherige Lösungen:"));
     for (int i = 1; i <= s.LoesungenAnzahl[f]; ++i) {
         const LoesungsEintrag& e = s.Loesungen[f][i];
         QString line = QStringLiteral("x0=") + generalNumberText(static_cast<double>(e.Xo))
@@ -186,7 +187,7 @@ void ButSteigungPruefenClick(Core& c)
     const double answer = readAnswer(c);
     c.ui.addLine(Control::ListBox1, QStringLiteral("m = ") + generalNumberText(answer));
     c.ui.addLine(Control::ListBox1,
-                 QStringLiteral("m gerechnet = ") + generalNumberText(s.SteigungGerechnet));
+                 QCoreApplication::translate("Check", "m gerechnet = ") + generalNumberText(s.SteigungGerechnet));
 
     if (judge(c, answer) == Outcome::Correct) {
         record(c);

@@ -1,5 +1,7 @@
 #include "lesson/commands.h"
 
+#include <QCoreApplication>
+
 #include "core/core.h"
 #include "lesson/check.h"
 #include "math/owntexts.h"
@@ -28,12 +30,12 @@ void zoomOutAndRedraw(Core& c)
 
 // Tested in this order; every key found set runs its command.
 const KeyCommand keyCommands[] = {
-    {vk::Right, "Talwedler nach rechts", NachRechts},
-    {vk::Left, "Talwedler nach links", NachLinks},
-    {vk::Up, "Punktabstand vergrößern", PunkteAuseinander},
-    {vk::Down, "Punktabstand verkleinern", PunkteZusammen},
-    {vk::PageUp, "Zoomen", zoomInAndRedraw},
-    {vk::PageDown, "Zurückzoomen", zoomOutAndRedraw},
+    {vk::Right, QT_TRANSLATE_NOOP("Commands", "Talwedler nach rechts"), NachRechts},
+    {vk::Left, QT_TRANSLATE_NOOP("Commands", "Talwedler nach links"), NachLinks},
+    {vk::Up, QT_TRANSLATE_NOOP("Commands", "Punktabstand vergrößern"), PunkteAuseinander},
+    {vk::Down, QT_TRANSLATE_NOOP("Commands", "Punktabstand verkleinern"), PunkteZusammen},
+    {vk::PageUp, QT_TRANSLATE_NOOP("Commands", "Zoomen"), zoomInAndRedraw},
+    {vk::PageDown, QT_TRANSLATE_NOOP("Commands", "Zurückzoomen"), zoomOutAndRedraw},
 };
 
 bool isZoomKey(int key) { return key == vk::PageUp || key == vk::PageDown; }
@@ -44,7 +46,7 @@ void toggle(Core& c, bool& flag, Control button, const char* captionWhenOff, con
     if (!lessonRunning(c))
         return;
     flag = !flag;
-    c.ui.setCaption(button, QString::fromUtf8(flag ? captionWhenOn : captionWhenOff));
+    c.ui.setCaption(button, QCoreApplication::translate("Commands", flag ? captionWhenOn : captionWhenOff));
     redraw(c);
     focusKeys(c);
 }
@@ -63,7 +65,7 @@ void OnKeydown(Core& c)
         if (isZoomKey(cmd.key) && !lesson)
             continue;
         c.ui.clearList(Control::ListBoxTaste);
-        c.ui.addLine(Control::ListBoxTaste, QString::fromUtf8(cmd.log));
+        c.ui.addLine(Control::ListBoxTaste, QCoreApplication::translate("Commands", cmd.log));
         cmd.run(c);
     }
 }
@@ -117,13 +119,14 @@ void ButZurueckZoomenClick(Core& c)
 
 void ButTalwedlerClick(Core& c)
 {
-    toggle(c, c.s.TalwedlerSichtbar, Control::ButTalwedler, "Talwedler setzen", "Talwedler löschen");
+    toggle(c, c.s.TalwedlerSichtbar, Control::ButTalwedler, QT_TRANSLATE_NOOP("Commands", "Talwedler setzen"),
+           QT_TRANSLATE_NOOP("Commands", "Talwedler löschen"));
 }
 
 void ButVerlaengerungClick(Core& c)
 {
-    toggle(c, c.s.VerlaengerungSichtbar, Control::ButVerlaengerung, "Verlängerung setzen",
-           "Verlängerung löschen");
+    toggle(c, c.s.VerlaengerungSichtbar, Control::ButVerlaengerung, QT_TRANSLATE_NOOP("Commands", "Verlängerung setzen"),
+           QT_TRANSLATE_NOOP("Commands", "Verlängerung löschen"));
 }
 
 void ButZentrierenClick(Core& c)

@@ -1,5 +1,7 @@
 #include "lesson/lessonstart.h"
 
+#include <QCoreApplication>
+
 #include "core/core.h"
 #include "draw/coordsystem.h"
 #include "draw/mapping.h"
@@ -36,8 +38,8 @@ struct Lesson {
     Control radio;
 };
 
-constexpr Lesson lesson1{false, 1, "Gib die Durchschnitts-Steigung an:", Control::Fu1};
-constexpr Lesson lesson2{true, 2, "Gib die Momentan-Steigung an:", Control::Fu2};
+constexpr Lesson lesson1{false, 1, QT_TRANSLATE_NOOP("Lesson", "Gib die Durchschnitts-Steigung an:"), Control::Fu1};
+constexpr Lesson lesson2{true, 2, QT_TRANSLATE_NOOP("Lesson", "Gib die Momentan-Steigung an:"), Control::Fu2};
 
 // A formula given on the command line replaces the lesson's function.
 bool ownAtStart(const Core& c)
@@ -54,7 +56,7 @@ void leaveStartPhase(Core& c, const Lesson& l)
         c.ui.setEnabled(k, true);
     c.s.Momentanmodus = l.momentan;
     c.s.FunktionsNummer = ownAtStart(c) ? OwnFunctionNumber : l.funktion;
-    c.ui.setCaption(Control::LabelGiban, QString::fromUtf8(l.giban));
+    c.ui.setCaption(Control::LabelGiban, QCoreApplication::translate("Lesson", l.giban));
     c.ZeichenFlaeche1.clear();
 }
 
@@ -80,7 +82,7 @@ void placePlotWindow(Core& c)
     s.BildBreite = c.ZeichenFlaeche1.width();
     s.BildHoehe = c.ZeichenFlaeche1.height();
     GrafikEckenInit(s, 0.1L, 0.95L, 0.08L, 0.86L, 0.0L);
-    c.ui.addLine(Control::ListBox1, QStringLiteral("Graf") + QString::number(s.FunktionsNummer));
+    c.ui.addLine(Control::ListBox1, QCoreApplication::translate("Lesson", "Graf") + QString::number(s.FunktionsNummer));
 }
 
 void setInitialView(Core& c)
@@ -88,7 +90,7 @@ void setInitialView(Core& c)
     ProgramState& s = c.s;
     BereichsInit(s);
     TalwedlerInit(s);
-    c.ui.addLine(Control::ListBox1, QStringLiteral("GeschT1 ") + generalNumberText(s.Xo));
+    c.ui.addLine(Control::ListBox1, QCoreApplication::translate("Lesson", "GeschT1 ") + generalNumberText(s.Xo));
     s.Schrittweite = Schrittweiten[s.SchrittStufe];
     s.X = s.Xo + s.DeltaX;
     BereichsInit(s);
@@ -120,7 +122,7 @@ void startLesson(Core& c, const Lesson& l)
     setInitialView(c);
     drawFirstPicture(c);
     focusKeys(c);
-    c.ui.addLine(Control::ListBoxTaste, QStringLiteral("Start"));
+    c.ui.addLine(Control::ListBoxTaste, QCoreApplication::translate("Lesson", "Start"));
     const bool own = ownAtStart(c);
     c.ui.setChecked(own ? Control::Fu6 : l.radio, true);
     if (l.momentan)

@@ -1,5 +1,7 @@
 #include "math/functions.h"
 
+#include <QCoreApplication>
+
 #include "draw/surface.h"
 #include "math/ownfunction.h"
 #include "math/ownlabel.h"
@@ -74,11 +76,12 @@ struct Label {
 // Exponents are placed over the formula by blanks, trailing blanks included.
 constexpr Label Labels[6] = {
     {"", ""},
-    {"                   2        ", "f(x) = 0,02 x          "},
-    {"                    3             2         ", "f(x) = - 0,2 x  + 0,585 x  + 0,5"},
-    {"                 5    3", "f(x) = 0,6 x  - x  "},
+    {"                   2        ", QT_TRANSLATE_NOOP("Functions", "f(x) = 0,02 x          ")},
+    {"                    3             2         ", QT_TRANSLATE_NOOP("Functions", "f(x) = - 0,2 x  + 0,585 x  + 0,5")},
+    {"                 5    3", QT_TRANSLATE_NOOP("Functions", "f(x) = 0,6 x  - x  ")},
     {"            3", "f(x) = x   "},
-    {"            2                                      ", "f(x) = x  - 4,3 x - 0,1 * |x - 2| + 1.6"},
+    {"            2                                      ",
+     QT_TRANSLATE_NOOP("Functions", "f(x) = x  - 4,3 x - 0,1 * |x - 2| + 1.6")},
 };
 
 }  // namespace
@@ -127,7 +130,7 @@ void Funktionsbeschriftung(Surface& z, int Nummer, int x, int y, int Modus)
 {
     if (Nummer < 1 || Nummer > 5)
         return;
-    z.textxy(x, y - 35, Modus, QStringLiteral("Verlauf der Skipiste :"));
+    z.textxy(x, y - 35, Modus, QCoreApplication::translate("Functions", "Verlauf der Skipiste :"));
     z.textxy(x, y - 18, Modus, QString::fromLatin1(Labels[Nummer].exponents));
-    z.textxy(x, y, Modus, QString::fromLatin1(Labels[Nummer].formula));
+    z.textxy(x, y, Modus, QCoreApplication::translate("Functions", Labels[Nummer].formula));
 }

@@ -96,4 +96,9 @@ QString labelHeading()
     return QStringLiteral("Verlauf der Skipiste :");
 }
 
+QString spokenPower()
+{
+    return QStringLiteral(" hoch ");
+}
+
 }  // namespace owntext

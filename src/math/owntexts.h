@@ -22,5 +22,7 @@ QString rangeTooNarrow();
 // A move, zoom or centring would put a point where f or f' has no value.
 QString pointUndefined();
 QString labelHeading();
+// "^" of a formula, spoken by a screen reader.
+QString spokenPower();
 
 }  // namespace owntext

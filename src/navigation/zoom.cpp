@@ -1,5 +1,7 @@
 #include "navigation/zoom.h"
 
+#include <QCoreApplication>
+
 #include "core/core.h"
 #include "draw/axisscale.h"
 #include "draw/mapping.h"
@@ -14,13 +16,13 @@ namespace {
 constexpr QRgb Yellow = 0xFFFFFF00;
 constexpr int HighestLevel = static_cast<int>(Schrittweiten.size()) - 1;
 
-const QString PrecisionMessage = QStringLiteral(
-    "Die Grenze der Rechengenauigkeit ist erreicht. Ich kann nicht weiter vergrößern!");
-// The odd character after "Rü" is part of the text as the program has always
-// shown it.
-const QString DistanceMessage = QStringLiteral(
-    "Der Abstand der beiden Punkte ist zum Vergrößern noch zu groß! Rü\u0081cke mit dem "
-    "zweiten Punkt näher an den ersten heran!");
+const char* const PrecisionMessage = QT_TRANSLATE_NOOP(
+    "Zoom", "Die Grenze der Rechengenauigkeit ist erreicht. Ich kann nicht weiter vergrößern!");
+// The odd character U+0081 after "Rü" is part of the text as the program has
+// always shown it. Written as UTF-8 octal escapes, which lupdate reads right.
+const char* const DistanceMessage = QT_TRANSLATE_NOOP(
+    "Zoom", "Der Abstand der beiden Punkte ist zum Vergrößern noch zu groß! Rü\302\201cke mit dem "
+            "zweiten Punkt näher an den ersten heran!");
 
 // Ratio of the step width one level finer to the present one.
 double zoomInRatio(const ProgramState& s)
@@ -50,7 +52,7 @@ void markZoomBox(Core& c, double a, double b, double yc, double yd)
     z.dsetlinestyle(0, 1, 0.5);
     z.rectangle(NormX(s, a), NormY(s, yc), NormX(s, b), NormY(s, yd));
     z.dsettextstyle(15, 0, Yellow);
-    z.textxy(NormX(s, a), NormY(s, yc) - 10, 1, QStringLiteral("Vergrößerter Ausschnitt"));
+    z.textxy(NormX(s, a), NormY(s, yc) - 10, 1, QCoreApplication::translate("Zoom", "Vergrößerter Ausschnitt"));
     c.ui.surfaceChanged();
 }
 
@@ -68,11 +70,11 @@ bool zoomIn(Core& c)
 {
     ProgramState& s = c.s;
     if (!levelCanZoomIn(s) || Schrittweiten[s.SchrittStufe] < 0.00006) {
-        c.ui.showMessage(PrecisionMessage);
+        c.ui.showMessage(QCoreApplication::translate("Zoom", PrecisionMessage));
         return false;
     }
     if (!secondPointFits(s)) {
-        c.ui.showMessage(DistanceMessage);
+        c.ui.showMessage(QCoreApplication::translate("Zoom", DistanceMessage));
         return false;
     }
     const double q = zoomInRatio(s);

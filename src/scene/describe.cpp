@@ -1,6 +1,9 @@
 #include "scene/describe.h"
 
+#include <QCoreApplication>
+
 #include "math/functions.h"
+#include "math/owntexts.h"
 #include "math/numbers.h"
 #include "scene/scene.h"
 #include "scene/valuepanel.h"
@@ -13,11 +16,11 @@ namespace {
 // screen reader cannot see above the line.
 constexpr const char* Formulas[6] = {
     "",
-    "f(x) = 0,02 x hoch 2",
-    "f(x) = -0,2 x hoch 3 + 0,585 x hoch 2 + 0,5",
-    "f(x) = 0,6 x hoch 5 - x hoch 3",
-    "f(x) = x hoch 3",
-    "f(x) = x hoch 2 - 4,3 x - 0,1 mal Betrag von (x - 2) + 1,6",
+    QT_TRANSLATE_NOOP("Describe", "f(x) = 0,02 x hoch 2"),
+    QT_TRANSLATE_NOOP("Describe", "f(x) = -0,2 x hoch 3 + 0,585 x hoch 2 + 0,5"),
+    QT_TRANSLATE_NOOP("Describe", "f(x) = 0,6 x hoch 5 - x hoch 3"),
+    QT_TRANSLATE_NOOP("Describe", "f(x) = x hoch 3"),
+    QT_TRANSLATE_NOOP("Describe", "f(x) = x hoch 2 - 4,3 x - 0,1 mal Betrag von (x - 2) + 1,6"),
 };
 
 // The panel's fixed-point text with the locale's decimal separator.
@@ -27,10 +30,10 @@ QString number(int Stellen, long double v)
     return t.replace(QLatin1Char('.'), QLocale().decimalPoint());
 }
 
-// The typed formula as it is read aloud: "^" is spoken "hoch".
+// The typed formula as it is read aloud: "^" is spoken as a word.
 QString spokenFormula(QString typed)
 {
-    return typed.replace(QLatin1Char('^'), QStringLiteral(" hoch "));
+    return typed.replace(QLatin1Char('^'), owntext::spokenPower());
 }
 
 }  // namespace
@@ -42,16 +45,18 @@ QString describePicture(const ProgramState& s)
     if ((F < 1 || F > 5) && own.isEmpty())
         return QString();
     const bool tangent = punkteGleich(s);
-    const QString formula = own.isEmpty() ? QString::fromUtf8(Formulas[F])
+    const QString formula = own.isEmpty() ? QCoreApplication::translate("Describe", Formulas[F])
                                           : QStringLiteral("f(x) = ") + spokenFormula(own);
-    QString text = QStringLiteral("Skipiste: ") + formula + QStringLiteral(". ");
-    text += QStringLiteral("Talwedler bei Xo = ") + number(4, s.Xo);
+    QString text = QCoreApplication::translate("Describe", "Skipiste: %1. ").arg(formula);
+    text += QCoreApplication::translate("Describe", "Talwedler bei Xo = %1").arg(number(4, s.Xo));
     if (!tangent)
-        text += QStringLiteral(", zweiter Punkt X = ") + number(4, s.X);
-    text += tangent ? QStringLiteral(". Steigung f'(Xo) = ") : QStringLiteral(". Steigung m = ");
+        text += QCoreApplication::translate("Describe", ", zweiter Punkt X = %1").arg(number(4, s.X));
+    QString slope;
     if (slopeValueShown(s, tangent))
-        text += number(s.Momentanmodus ? 6 : 8, s.SteigungGerechnet);
+        slope = number(s.Momentanmodus ? 6 : 8, s.SteigungGerechnet);
     else
-        text += tangent && !s.Momentanmodus && !s.ComputerRechnet ? QStringLiteral("??") : QStringLiteral("?");
+        slope = tangent && !s.Momentanmodus && !s.ComputerRechnet ? QStringLiteral("??") : QStringLiteral("?");
+    text += tangent ? QCoreApplication::translate("Describe", ". Steigung f'(Xo) = %1").arg(slope)
+                    : QCoreApplication::translate("Describe", ". Steigung m = %1").arg(slope);
     return text + QLatin1Char('.');
 }

@@ -1,5 +1,7 @@
 #include "scene/extension.h"
 
+#include <QCoreApplication>
+
 #include "draw/surface.h"
 #include "math/functions.h"
 #include "math/numbers.h"
@@ -74,7 +76,7 @@ void writeName(const ProgramState& s, const PictureValues& pv, const VisibleLine
     Surface& z = *s.AktiveZeichenflaeche;
     z.dsettextstyle(15, 0, Yellow);
     if (!(xt > s.Xo)) return;
-    const QString name = pv.PunkteGleich ? "Tangente" : "Sekante";
+    const QString name = pv.PunkteGleich ? QCoreApplication::translate("Extension", "Tangente") : QCoreApplication::translate("Extension", "Sekante");
     const int px = scenepx::nx(s, xt);
     const int py = scenepx::ny(s, m * xt + b);
     switch (l.side) {

@@ -1,5 +1,7 @@
 #include "scene/valuepanel.h"
 
+#include <QCoreApplication>
+
 #include "draw/surface.h"
 #include "math/numbers.h"
 #include "navigation/trace.h"
@@ -51,12 +53,12 @@ void rightColumn(const ProgramState& s, const PictureValues& pv, Surface& z)
     z.dsettextstyle(20, 0, Yellow);
     if (pv.Textbreite >= RightColumnLimit) return;
     if (s.Momentanmodus) {
-        z.textxy(650, 90, 1, "Buckelpiste");
+        z.textxy(650, 90, 1, QCoreApplication::translate("ValuePanel", "Buckelpiste"));
     } else {
         const int level = std::clamp(s.SchrittStufe, 0, static_cast<int>(Schrittweiten.size()) - 1);
-        z.textxy(650, 90, 1, "Schrittweite : " + st(1, 6, Schrittweiten[level]));
+        z.textxy(650, 90, 1, QCoreApplication::translate("ValuePanel", "Schrittweite : ") + st(1, 6, Schrittweiten[level]));
     }
-    z.textxy(650, 120, 1, "Guthaben     : " + QString::number(s.Guthaben));
+    z.textxy(650, 120, 1, QCoreApplication::translate("ValuePanel", "Guthaben     : ") + QString::number(s.Guthaben));
 }
 
 }  // namespace

@@ -1,0 +1,533 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>Axes</name>
+    <message>
+        <source>horiz. Entfernung in m</source>
+        <translation>horiz. distance in m</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>in m</source>
+        <translation>in m</translation>
+    </message>
+</context>
+<context>
+    <name>Check</name>
+    <message>
+        <source>Gib einen Zahlenwert ein, nutze für Dezimalzahlen ein Komma!</source>
+        <translation>Enter a number, and use a decimal point for decimals!</translation>
+    </message>
+    <message>
+        <source>Könnte sein !</source>
+        <translation>Could be!</translation>
+    </message>
+    <message>
+        <source>Unwahrscheinlich !</source>
+        <translation>Unlikely!</translation>
+    </message>
+    <message>
+        <source>Richtig !</source>
+        <translation>Correct!</translation>
+    </message>
+    <message>
+        <source>Stimmt nicht!</source>
+        <translation>Not right!</translation>
+    </message>
+    <message>
+        <source>Versuchs nochmal ...</source>
+        <translation>Try again ...</translation>
+    </message>
+    <message>
+        <source>Du hast für Xo = %1 bisher %2 Steigungen richtig berechnet. Der Computer übernimmt für dieses Xo ab sofort die Berechnung der Steigung.</source>
+        <translation>For Xo = %1 you have now calculated %2 slopes correctly. From now on the computer calculates the slope for this Xo.</translation>
+    </message>
+    <message>
+        <source>Du hast bisher %1 Momentan-Steigungen richtig berechnet. Der Computer übernimmt für diese Funktion ab sofort die Berechnung der Momentan-Steigung.</source>
+        <translation>You have now calculated %1 instantaneous slopes correctly. From now on the computer calculates the instantaneous slope for this function.</translation>
+    </message>
+    <message>
+        <source>Bisherige Lösungen:</source>
+        <translation>Solutions so far:</translation>
+    </message>
+    <message>
+        <source>m gerechnet = </source>
+        <translation>m computed = </translation>
+    </message>
+</context>
+<context>
+    <name>Commands</name>
+    <message>
+        <source>Talwedler nach rechts</source>
+        <translation>Skier to the right</translation>
+    </message>
+    <message>
+        <source>Talwedler nach links</source>
+        <translation>Skier to the left</translation>
+    </message>
+    <message>
+        <source>Punktabstand vergrößern</source>
+        <translation>Points further apart</translation>
+    </message>
+    <message>
+        <source>Punktabstand verkleinern</source>
+        <translation>Points closer together</translation>
+    </message>
+    <message>
+        <source>Zoomen</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Zurückzoomen</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Talwedler setzen</source>
+        <translation>Show skier</translation>
+    </message>
+    <message>
+        <source>Talwedler löschen</source>
+        <translation>Hide skier</translation>
+    </message>
+    <message>
+        <source>Verlängerung setzen</source>
+        <translation>Show extension</translation>
+    </message>
+    <message>
+        <source>Verlängerung löschen</source>
+        <translation>Hide extension</translation>
+    </message>
+</context>
+<context>
+    <name>Core</name>
+    <message>
+        <source>   f(x) = x  - 4.3 x - 0.1 * |x - 2| + 1.6</source>
+        <translation>   f(x) = x  - 4.3 x - 0.1 * |x - 2| + 1.6</translation>
+    </message>
+    <message>
+        <source>Links , ( %1 )</source>
+        <translation>Left, ( %1 )</translation>
+    </message>
+    <message>
+        <source>Rechts , ( %1 )</source>
+        <translation>Right, ( %1 )</translation>
+    </message>
+    <message>
+        <source>Punkte Auseinander, ( %1 )</source>
+        <translation>Points apart, ( %1 )</translation>
+    </message>
+    <message>
+        <source>Zurückzoomen, ( Bild ↑ )</source>
+        <translation>Zoom out, ( Page ↓ )</translation>
+    </message>
+</context>
+<context>
+    <name>Describe</name>
+    <message>
+        <source>f(x) = 0,02 x hoch 2</source>
+        <translation>f(x) = 0.02 x squared</translation>
+    </message>
+    <message>
+        <source>f(x) = -0,2 x hoch 3 + 0,585 x hoch 2 + 0,5</source>
+        <translation>f(x) = -0.2 x cubed + 0.585 x squared + 0.5</translation>
+    </message>
+    <message>
+        <source>f(x) = 0,6 x hoch 5 - x hoch 3</source>
+        <translation>f(x) = 0.6 x to the power 5 - x cubed</translation>
+    </message>
+    <message>
+        <source>f(x) = x hoch 3</source>
+        <translation>f(x) = x cubed</translation>
+    </message>
+    <message>
+        <source>f(x) = x hoch 2 - 4,3 x - 0,1 mal Betrag von (x - 2) + 1,6</source>
+        <translation>f(x) = x squared - 4.3 x - 0.1 times the absolute value of (x - 2) + 1.6</translation>
+    </message>
+    <message>
+        <source>Skipiste: %1. </source>
+        <translation>Ski slope: %1. </translation>
+    </message>
+    <message>
+        <source>Talwedler bei Xo = %1</source>
+        <translation>Skier at Xo = %1</translation>
+    </message>
+    <message>
+        <source>, zweiter Punkt X = %1</source>
+        <translation>, second point X = %1</translation>
+    </message>
+    <message>
+        <source>. Steigung f&apos;(Xo) = %1</source>
+        <translation>. Slope f&apos;(Xo) = %1</translation>
+    </message>
+    <message>
+        <source>. Steigung m = %1</source>
+        <translation>. Slope m = %1</translation>
+    </message>
+</context>
+<context>
+    <name>Extension</name>
+    <message>
+        <source>Tangente</source>
+        <translation>Tangent</translation>
+    </message>
+    <message>
+        <source>Sekante</source>
+        <translation>Secant</translation>
+    </message>
+</context>
+<context>
+    <name>Functions</name>
+    <message>
+        <source>f(x) = 0,02 x          </source>
+        <translation>f(x) = 0.02 x          </translation>
+    </message>
+    <message>
+        <source>f(x) = - 0,2 x  + 0,585 x  + 0,5</source>
+        <translation>f(x) = - 0.2 x  + 0.585 x  + 0.5</translation>
+    </message>
+    <message>
+        <source>f(x) = 0,6 x  - x  </source>
+        <translation>f(x) = 0.6 x  - x  </translation>
+    </message>
+    <message>
+        <source>f(x) = x  - 4,3 x - 0,1 * |x - 2| + 1.6</source>
+        <translation>f(x) = x  - 4.3 x - 0.1 * |x - 2| + 1.6</translation>
+    </message>
+    <message>
+        <source>Verlauf der Skipiste :</source>
+        <translation>Shape of the ski slope:</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Folgende Befehle stehen zur Verfügung:</source>
+        <translation>The following commands are available:</translation>
+    </message>
+    <message>
+        <source>Links (Cursor links): Der Talwedler wird auf der Piste weiter nach Links bewegt.</source>
+        <translation>Left (cursor left): The skier moves further to the left on the slope.</translation>
+    </message>
+    <message>
+        <source>Der Abstand der beiden Stellen X und Xo ändert sich dabei nicht.</source>
+        <translation>The distance between the two points X and Xo stays the same.</translation>
+    </message>
+    <message>
+        <source>Rechts (Cursor rechts): Der Talwedler wird auf der Piste weiter nach Rechts bewegt.</source>
+        <translation>Right (cursor right): The skier moves further to the right on the slope.</translation>
+    </message>
+    <message>
+        <source>Punkte Zusammen (Cursor runter): Die Stellen des Steigungsdreicks X und Xo rücken näher zusammen. </source>
+        <translation>Points closer (cursor down): The points X and Xo of the slope triangle move closer together.</translation>
+    </message>
+    <message>
+        <source>Xo ändert sich dabei nicht, X rückt näher an das Xo heran.</source>
+        <translation>Xo stays where it is, X moves closer to Xo.</translation>
+    </message>
+    <message>
+        <source>Punkte Auseinander (Cursor hoch): Die Stellen des Steigungsdreicks X und Xo rücken </source>
+        <translation>Points apart (cursor up): The points X and Xo of the slope triangle move</translation>
+    </message>
+    <message>
+        <source>weiter auseinanderer. Xo ändert sich dabei nicht, X rückt weiter von Xo ab.</source>
+        <translation>further apart. Xo stays where it is, X moves further away from Xo.</translation>
+    </message>
+    <message>
+        <source>Zoomen (Bild hoch): Der sichtbare Pistenausschnitt wird verkleinert,</source>
+        <translation>Zoom in (Page Up): The visible part of the slope becomes smaller,</translation>
+    </message>
+    <message>
+        <source>der Talwedler wird dadurch vergrößert dargestellt.</source>
+        <translation>so the skier is shown larger.</translation>
+    </message>
+    <message>
+        <source>Zurückzoomen (Bild runter): Der sichtbare Pistenausschnitt wird wieder vergrößert,</source>
+        <translation>Zoom out (Page Down): The visible part of the slope becomes larger again,</translation>
+    </message>
+    <message>
+        <source>der Talwedler wird dadurch verkleinert dargestellt.</source>
+        <translation>so the skier is shown smaller.</translation>
+    </message>
+    <message>
+        <source>Talwedler löschen/ Talwedler zeigen: Die Darstellung des Talwedlers auf der Piste wird aus- bzw. eingeschaltet.</source>
+        <translation>Hide skier/ Show skier: Turns the skier on the slope off or on.</translation>
+    </message>
+    <message>
+        <source>Verlängerung löschen: Die Darstellung der Verlängerung der Skier als Sekante bzw. Tangente </source>
+        <translation>Hide extension: Turns the extension of the skis, the secant or tangent,</translation>
+    </message>
+    <message>
+        <source>wird aus- oder eingeschaltet.</source>
+        <translation>off or on.</translation>
+    </message>
+    <message>
+        <source>Zentrieren: Der Talwedler rückt in die Mitte des Bildschirms</source>
+        <translation>Centre: The skier moves to the middle of the screen.</translation>
+    </message>
+    <message>
+        <source>Runden: Nach starker Vergrößerung kann die Koordinate wieder gerundet werden, </source>
+        <translation>Round: After zooming in a lot, the coordinate can be rounded again</translation>
+    </message>
+    <message>
+        <source>wenn man zu einem größeren Steigungsdreieck zurückkehren will.</source>
+        <translation>when you want to go back to a larger slope triangle.</translation>
+    </message>
+    <message>
+        <source>Ausgangsposition: Die Darstellung des Talwedlers kehrt zur sprünglichen Position und Größe zurück.</source>
+        <translation>Starting position: The skier returns to the original position and size.</translation>
+    </message>
+    <message>
+        <source>Dreieck spiegeln: Wird benötigt, wenn die Stelle X links von Xo liegen soll.</source>
+        <translation>Flip triangle: Needed when the point X is to lie left of Xo.</translation>
+    </message>
+    <message>
+        <source>Funktion auswählen: Hier kann eine andere Funktion gewählt werden, auf der der Talwedler sich bewegt.</source>
+        <translation>Choose function: Choose another function for the skier to ski on.</translation>
+    </message>
+    <message>
+        <source>Fahren lassen: Der Talwedler fährt die Piste herunter und wieder herauf.</source>
+        <translation>Let it ski: The skier skis down the slope and back up again.</translation>
+    </message>
+</context>
+<context>
+    <name>Layout</name>
+    <message>
+        <source>Gib die Steigung ein:</source>
+        <translation>Enter the slope:</translation>
+    </message>
+    <message>
+        <source>Pistenzauber</source>
+        <translation>Slope Magic</translation>
+    </message>
+    <message>
+        <source>Du kannst jetzt zoomen,</source>
+        <translation>You can zoom in now</translation>
+    </message>
+    <message>
+        <source>um mehr zu sehen!</source>
+        <translation>to see more!</translation>
+    </message>
+    <message>
+        <source>Punkte Zusammen</source>
+        <translation>Points closer</translation>
+    </message>
+    <message>
+        <source>Zoomen</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Talwedler löschen</source>
+        <translation>Hide skier</translation>
+    </message>
+    <message>
+        <source>Verlängerung löschen</source>
+        <translation>Hide extension</translation>
+    </message>
+    <message>
+        <source>Ausgangsposition</source>
+        <translation>Starting position</translation>
+    </message>
+    <message>
+        <source>Zentrieren</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Runden</source>
+        <translation>Round</translation>
+    </message>
+    <message>
+        <source>Dreieck spiegeln</source>
+        <translation>Flip triangle</translation>
+    </message>
+    <message>
+        <source>Steigung prüfen</source>
+        <translation>Check slope</translation>
+    </message>
+    <message>
+        <source>Funktion auswählen</source>
+        <translation>Choose function</translation>
+    </message>
+    <message>
+        <source>Fahren lassen</source>
+        <translation>Let it ski</translation>
+    </message>
+    <message>
+        <source>Wie steil ist eine Skipiste : Berechnung der Monetansteigung</source>
+        <translation>How steep is a ski slope: finding the instantaneous slope</translation>
+    </message>
+    <message>
+        <source>Wie erkennt man den Verlauf einer Skipiste: Die Ableitungsfunktion</source>
+        <translation>How to read the shape of a ski slope: the derivative function</translation>
+    </message>
+    <message>
+        <source>Wähle eine neue Funktion aus:</source>
+        <translation>Choose a new function:</translation>
+    </message>
+    <message>
+        <source>   f(x) = - 0,2 x  + 0,585 x  + 0,5</source>
+        <translation>   f(x) = - 0.2 x  + 0.585 x  + 0.5</translation>
+    </message>
+    <message>
+        <source>   f(x) = 0,6 x  - x </source>
+        <translation>   f(x) = 0.6 x  - x </translation>
+    </message>
+    <message>
+        <source>  f(x) = 0,02 x</source>
+        <translation>  f(x) = 0.02 x</translation>
+    </message>
+    <message>
+        <source>   f(x) = x</source>
+        <translation>   f(x) = x</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>HilfePanel</source>
+        <translation>Help panel</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>Lesson</name>
+    <message>
+        <source>Gib die Durchschnitts-Steigung an:</source>
+        <translation>Enter the average slope:</translation>
+    </message>
+    <message>
+        <source>Gib die Momentan-Steigung an:</source>
+        <translation>Enter the instantaneous slope:</translation>
+    </message>
+    <message>
+        <source>Graf</source>
+        <translation>Graph</translation>
+    </message>
+    <message>
+        <source>GeschT1 </source>
+        <translation>SpeedT1 </translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Zeichenfläche</source>
+        <translation>Drawing area</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>Talwedler: die Ableitung als Skipiste.</source>
+        <translation>Talwedler: the derivative as a ski slope.</translation>
+    </message>
+    <message>
+        <source>Zeigt diese Hilfe und endet.</source>
+        <translation>Shows this help and exits.</translation>
+    </message>
+    <message>
+        <source>Zeigt die Version und endet.</source>
+        <translation>Shows the version and exits.</translation>
+    </message>
+    <message>
+        <source>Sprache der Texte: de (Deutsch) oder en (Englisch).</source>
+        <translation>Language of the texts: de (German) or en (English).</translation>
+    </message>
+    <message>
+        <source>Unbekannte Sprache: %1 (möglich sind de und en)</source>
+        <translation>Unknown language: %1 (use de or en)</translation>
+    </message>
+    <message>
+        <source>Unbekanntes Argument: %1</source>
+        <translation>Unknown argument: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PictureExport</name>
+    <message>
+        <source>Den Ordner gibt es nicht</source>
+        <translation>The folder does not exist</translation>
+    </message>
+    <message>
+        <source>Der Name gehört zu einem Ordner</source>
+        <translation>The name belongs to a folder</translation>
+    </message>
+    <message>
+        <source>Keine Schreibberechtigung für diesen Ort</source>
+        <translation>No permission to write to this place</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>PNG-Bilder (*.png)</source>
+        <translation>PNG pictures (*.png)</translation>
+    </message>
+    <message>
+        <source>Es gibt noch kein Bild</source>
+        <translation>There is no picture yet</translation>
+    </message>
+    <message>
+        <source>Die Datei ließ sich nicht schreiben, vielleicht ist der Datenträger voll</source>
+        <translation>The file could not be written, perhaps the disk is full</translation>
+    </message>
+    <message>
+        <source>Bild kopieren</source>
+        <translation>Copy picture</translation>
+    </message>
+    <message>
+        <source>Bild speichern …</source>
+        <translation>Save picture …</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gespeichert werden: %1</source>
+        <translation>The picture could not be saved: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ValuePanel</name>
+    <message>
+        <source>Buckelpiste</source>
+        <translation>Mogul slope</translation>
+    </message>
+    <message>
+        <source>Schrittweite : </source>
+        <translation>Step width : </translation>
+    </message>
+    <message>
+        <source>Guthaben     : </source>
+        <translation>Credit     : </translation>
+    </message>
+</context>
+<context>
+    <name>Zoom</name>
+    <message>
+        <source>Die Grenze der Rechengenauigkeit ist erreicht. Ich kann nicht weiter vergrößern!</source>
+        <translation>The limit of the computer&apos;s precision has been reached. I cannot zoom in any further!</translation>
+    </message>
+    <message>
+        <source>Der Abstand der beiden Punkte ist zum Vergrößern noch zu groß! Rücke mit dem zweiten Punkt näher an den ersten heran!</source>
+        <translation>The two points are still too far apart to zoom in! Move the second point closer to the first!</translation>
+    </message>
+    <message>
+        <source>Vergrößerter Ausschnitt</source>
+        <translation>Zoomed-in section</translation>
+    </message>
+</context>
+</TS>
