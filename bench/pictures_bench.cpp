@@ -10,6 +10,7 @@
 #include "lesson/choice.h"
 #include "lesson/commands.h"
 #include "lesson/lessonstart.h"
+#include "math/ownfunction.h"
 #include "navigation/trace.h"
 #include "scene/scene.h"
 
@@ -131,6 +132,26 @@ void BM_PictureLesson2Zoomed60Marks(benchmark::State& state)
     fullPicture(state, l.c);
 }
 BENCHMARK(BM_PictureLesson2Zoomed60Marks);
+
+// The teacher's own function in lesson 2, typed through the panel, with
+// its derivative trace: 60 marked points of f'.
+void BM_PictureOwnFunctionTrace(benchmark::State& state)
+{
+    Lesson l(2);
+    ProgramState& s = l.c.s;
+    ButFunktionAuswaehlenClick(l.c);
+    FuClick(l.c, OwnFunctionNumber);
+    l.ui.setCaption(Control::EditFormel, QStringLiteral("sin(x)*e^(-x/5)"));
+    ButFuClick(l.c);
+    if (s.FunktionsNummer != OwnFunctionNumber || s.AbleitungsAnzahl < 60) {
+        state.SkipWithError("the own function was not taken");
+        return;
+    }
+    for (int k = 0; k < 60; ++k)
+        markTrace(s, s.AbleitungsFeld[static_cast<std::size_t>(k * s.AbleitungsAnzahl / 60)].Stelle);
+    fullPicture(state, l.c);
+}
+BENCHMARK(BM_PictureOwnFunctionTrace);
 
 void BM_PictureSkierAndExtensionOff(benchmark::State& state)
 {

@@ -24,6 +24,8 @@ libxcb1-dev
 libgtest-dev
 libgmock-dev
 libbenchmark-dev
+# typed formulas of the own function
+libmuparser-dev
 # sanitizer build and libFuzzer
 clang
 libclang-rt-14-dev

@@ -4,6 +4,7 @@
 #include "app/options.h"
 #include "app/translations.h"
 #include "draw/fonts.h"
+#include "lesson/choice.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -31,6 +32,8 @@ int main(int argc, char** argv)
     installQtTexts(app, language);
     loadFonts();
     MainWindow window;
+    if (!command.options.formula.isEmpty())
+        preselectOwnFunction(window.core(), command.options.formula);
     window.showAsAsked(command.options);
     Ending ending(window);
     return QApplication::exec();

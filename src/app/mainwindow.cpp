@@ -58,7 +58,12 @@ constexpr Wiring buttonHandlers[] = {
     {Control::ButHilfeZurueck, ButHilfeZurueckClick},
 };
 
-constexpr Control functionRadios[] = {Control::Fu1, Control::Fu2, Control::Fu3, Control::Fu4, Control::Fu5};
+constexpr Control functionRadios[] = {Control::Fu1, Control::Fu2, Control::Fu3,
+                                      Control::Fu4, Control::Fu5, Control::Fu6};
+
+// The own function's boxes: the focus there starts typing, Return is OK.
+constexpr Control formulaBoxes[] = {Control::EditFormel, Control::EditVon, Control::EditBis};
+
 
 // Screen readers should see the main window as a frame, not a filler.
 QAccessibleInterface* windowAccessible(const QString&, QObject* object)
@@ -126,6 +131,11 @@ void MainWindow::buildControls()
     auto* memo = qobject_cast<QPlainTextEdit*>(control(Control::Memo2));
     connect(memo, &QPlainTextEdit::textChanged, memo,
             [memo] { memo->setAccessibleName(memo->toPlainText()); });
+    // Like the slope box, each formula box is named by what it holds.
+    for (Control c : formulaBoxes) {
+        auto* box = qobject_cast<QLineEdit*>(control(c));
+        connect(box, &QLineEdit::textChanged, box, &QWidget::setAccessibleName);
+    }
 }
 
 // Paint boxes and labels lie below every other control of their parent;
@@ -187,7 +197,7 @@ void MainWindow::wireHandlers()
 {
     for (const Wiring& w : buttonHandlers)
         onClick(w.control, w.handler);
-    for (int n = 1; n <= 5; ++n) {
+    for (int n = 1; n <= 6; ++n) {
         auto* radio = qobject_cast<QAbstractButton*>(control(functionRadios[n - 1]));
         connect(radio, &QAbstractButton::clicked, this, [this, n] {
             FuClick(core_, n);
@@ -195,6 +205,11 @@ void MainWindow::wireHandlers()
         });
     }
     control(Control::EditSteigung)->installEventFilter(this);
+    for (Control box : formulaBoxes) {
+        control(box)->installEventFilter(this);
+        connect(qobject_cast<QLineEdit*>(control(box)), &QLineEdit::returnPressed, this,
+                [this] { run(ButFuClick); });
+    }
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
@@ -204,6 +219,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton
         && control(Control::EditSteigung)->isEnabled())
         run(EditSteigungClick);
+    // However the focus comes into a formula box, keys are typing there.
+    if (event->type() == QEvent::FocusIn) {
+        for (Control box : formulaBoxes) {
+            if (watched == control(box))
+                run(EditFormelClick);
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 

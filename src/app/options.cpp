@@ -4,6 +4,8 @@
 
 #include "app/designscale.h"
 
+#include "math/ownfunction.h"
+
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QLocale>
@@ -52,6 +54,9 @@ void declareOptions(QCommandLineParser& parser, const QTranslator* texts)
                       text(texts, QT_TRANSLATE_NOOP("Options", "Startgröße, z. B. 1,5 (0,6 bis 3).")),
                       QStringLiteral("faktor")});
     parser.addOption({QStringLiteral("vollbild"), text(texts, QT_TRANSLATE_NOOP("Options", "Startet im Vollbild (für Beamer)."))});
+    parser.addOption({QStringLiteral("funktion"),
+                      text(texts, QT_TRANSLATE_NOOP("Options", "Eigene Funktion f(x), z. B. \"0,5*x^2 - 2\".")),
+                      QStringLiteral("formel")});
 }
 
 // Values of the options; false with a message in err when one is bad.
@@ -78,6 +83,14 @@ bool readOptions(const QCommandLineParser& parser, StartOptions& options, QStrin
             return false;
         }
         options.zoom = k;
+    }
+    if (parser.isSet(QStringLiteral("funktion"))) {
+        options.formula = parser.value(QStringLiteral("funktion"));
+        const OwnFunctionReading r = readOwnFunction(options.formula, QString(), QString());
+        if (!r.function) {
+            err = QStringLiteral("--funktion: ") + r.message;
+            return false;
+        }
     }
     return true;
 }

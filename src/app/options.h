@@ -14,6 +14,7 @@ struct StartOptions {
     double zoom = 0;          // --zoom: design scale at start; 0 fits the window
     bool fullScreen = false;  // --vollbild: start in full screen
     std::optional<Language> language;  // --sprache / --language; nothing: the locale's
+    QString formula;  // --funktion: the teacher's own function, preselected
 };
 
 struct ParsedCommandLine {

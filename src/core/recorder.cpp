@@ -17,9 +17,9 @@ RecorderUi::RecorderUi() : controls(ControlCount)
 
 void RecorderUi::setChecked(Control radio, bool on)
 {
-    // Fu1..Fu5 form one group: checking one unchecks the others.
+    // Fu1..Fu6 form one group: checking one unchecks the others.
     if (on) {
-        for (Control c : {Control::Fu1, Control::Fu2, Control::Fu3, Control::Fu4, Control::Fu5})
+        for (Control c : {Control::Fu1, Control::Fu2, Control::Fu3, Control::Fu4, Control::Fu5, Control::Fu6})
             at(c).checked = false;
     }
     at(radio).checked = on;

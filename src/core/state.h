@@ -7,8 +7,10 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 class Surface;
+struct OwnFunction;
 
 // Step widths of the zoom levels 1..24 (index 0 unused).
 inline constexpr std::array<double, 25> Schrittweiten = {
@@ -38,6 +40,7 @@ struct AbleitungsPunkt {
     double Stelle = 0;
     double Ableitung = 0;
     bool Markiert = false;
+    bool Definiert = true;  // false: f' has no value at Stelle (own function)
 };
 
 inline constexpr int MaxLoesungen = 100;
@@ -90,9 +93,15 @@ struct ProgramState {
     double SteigungGerechnet = 0;
     int LaengeX = 0, LaengeXo = 0;
 
-    // Solutions and scoring: [function 1..5][entry 1..100]
-    std::array<std::array<LoesungsEintrag, MaxLoesungen + 1>, 6> Loesungen{};
-    std::array<int, 6> LoesungenAnzahl{};
+    // The teacher's own function (number 6), once one was read; the radio
+    // "Eigene Funktion" picked and waiting for OK; a start with it.
+    std::shared_ptr<const OwnFunction> Eigene;
+    bool EigeneGewaehlt = false;
+    bool EigeneBeimStart = false;
+
+    // Solutions and scoring: [function 1..6][entry 1..100]
+    std::array<std::array<LoesungsEintrag, MaxLoesungen + 1>, 7> Loesungen{};
+    std::array<int, 7> LoesungenAnzahl{};
     int GrenzeProXo = 0;
     int GrenzeGuthaben = 0;
     int Guthaben = 0;

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-// The 48 controls of the main window, in creation order.
+// The 55 controls of the main window, in creation order.
 enum class Control {
     ZeichenFlaeche1,
     Zeichenflaeche2,
@@ -57,9 +57,17 @@ enum class Control {
     HilfePanel,
     Memo2,
     ButHilfeZurueck,
+    // The teacher's own function on the function panel.
+    Fu6,
+    LabelFormel,
+    EditFormel,
+    LabelVon,
+    EditVon,
+    LabelBis,
+    EditBis,
 };
 
-inline constexpr int ControlCount = 48;
+inline constexpr int ControlCount = 55;
 
 class UiPort {
 public:

@@ -151,7 +151,7 @@ void Achsenbeschriftung(ProgramState& s)
         z.textxy(s.BildBreite - 20, 380, 9, QCoreApplication::translate("Axes", "horiz. Entfernung in m"));
         z.textxy(10, 10, 3, QCoreApplication::translate("Axes", "Höhe"));
         z.textxy(10, 30, 3, QCoreApplication::translate("Axes", "in m"));
-    } else if (s.FunktionsNummer >= 2 && s.FunktionsNummer <= 5) {
+    } else if (s.FunktionsNummer >= 2 && s.FunktionsNummer <= 6) {
         z.textxy(s.BildBreite - 20, 312, 9, QStringLiteral("x"));
         z.textxy(NormX(s, s.XMin) - 10, 6, 9, QStringLiteral("f(x)"));
     }

@@ -5,6 +5,7 @@
 
 #include "core/core.h"
 #include "math/numbers.h"
+#include "math/ownfunction.h"
 #include "navigation/trace.h"
 #include "scene/scene.h"
 
@@ -18,7 +19,11 @@ enum class Outcome { Correct, Wrong, Undecided };
 
 constexpr long double Tolerance = 1E-4L;
 
-bool validFunction(int f) { return f >= 1 && f <= 5; }
+bool validFunction(const ProgramState& s)
+{
+    const int f = s.FunktionsNummer;
+    return (f >= 1 && f <= 5) || (f == OwnFunctionNumber && s.Eigene);
+}
 
 double readAnswer(Core& c)
 {
@@ -178,7 +183,7 @@ void listSolutions(Core& c)
 void ButSteigungPruefenClick(Core& c)
 {
     ProgramState& s = c.s;
-    if (!lessonRunning(c) || !validFunction(s.FunktionsNummer))
+    if (!lessonRunning(c) || !validFunction(s))
         return;
     const double answer = readAnswer(c);
     c.ui.addLine(Control::ListBox1, QStringLiteral("m = ") + generalNumberText(answer));
@@ -205,7 +210,7 @@ void ButSteigungPruefenClick(Core& c)
 void StatusPruefen(ProgramState& s)
 {
     const int f = s.FunktionsNummer;
-    if (!validFunction(f)) {
+    if (!validFunction(s)) {
         s.ComputerRechnet = false;
         return;
     }

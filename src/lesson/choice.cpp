@@ -3,7 +3,11 @@
 
 #include "core/core.h"
 #include "lesson/check.h"
+#include "math/functions.h"
 #include "math/initialview.h"
+#include "math/ownfunction.h"
+#include "math/ownview.h"
+#include "math/owntexts.h"
 #include "scene/scene.h"
 #include "scene/skier.h"
 
@@ -17,6 +21,8 @@ constexpr Control functionPanel[] = {
     Control::PanelGroupFu, Control::ButOK,  Control::Fu1,    Control::Fu2,    Control::Fu3,
     Control::Fu4,          Control::Fu5,    Control::Label2, Control::Label3, Control::Label4,
     Control::Label5,       Control::Label6, Control::Label7,
+    Control::Fu6,          Control::LabelFormel, Control::EditFormel, Control::LabelVon,
+    Control::EditVon,      Control::LabelBis,    Control::EditBis,
 };
 
 void showFunctionPanel(Core& c, bool on)
@@ -38,7 +44,8 @@ template <typename Condition>
 void rideLeg(Core& c, double delta, Condition stillGoing)
 {
     ProgramState& s = c.s;
-    while (stillGoing(s)) {
+    // A gap of the own function ends the leg like the window's edge.
+    while (stillGoing(s) && StelleDefiniert(s, s.Xo + delta) && StelleDefiniert(s, s.X + delta)) {
         const double before = s.Xo;
         s.Xo += delta;
         s.X += delta;
@@ -54,7 +61,57 @@ void turn(ProgramState& s, double direction)
     TalwedlerInit(s);
 }
 
+// A new formula starts with no solutions and no take-over of its own.
+void forgetOwnSolutions(ProgramState& s)
+{
+    for (LoesungsEintrag& e : s.Loesungen[OwnFunctionNumber])
+        e = LoesungsEintrag{};
+    s.LoesungenAnzahl[OwnFunctionNumber] = 0;
+}
+
+// The typed function becomes the current one; on any problem a message
+// says what it is, nothing else changes and the formula box has the focus.
+bool takeOwnFunction(Core& c)
+{
+    const OwnFunctionReading r = readOwnFunction(c.ui.caption(Control::EditFormel),
+                                                 c.ui.caption(Control::EditVon),
+                                                 c.ui.caption(Control::EditBis));
+    QString message = r.message;
+    if (r.function && !ownView(*r.function, c.s.Momentanmodus))
+        message = owntext::noUsablePoint();
+    if (!message.isEmpty()) {
+        c.ui.showMessage(message);
+        c.ui.setKeyPreview(false);
+        c.ui.focus(Control::EditFormel);
+        return false;
+    }
+    ProgramState& s = c.s;
+    if (!s.Eigene || s.Eigene->formula->text() != r.function->formula->text())
+        forgetOwnSolutions(s);
+    s.Eigene = r.function;
+    s.FunktionsNummer = OwnFunctionNumber;
+    c.ui.setKeyPreview(true);
+    return true;
+}
+
 }  // namespace
+
+void preselectOwnFunction(Core& c, const QString& formula)
+{
+    c.ui.setCaption(Control::EditFormel, formula);
+    c.ui.setChecked(Control::Fu6, true);
+    const OwnFunctionReading r = readOwnFunction(formula, QString(), QString());
+    if (!r.function)
+        return;
+    c.s.Eigene = r.function;
+    c.s.EigeneGewaehlt = true;
+    c.s.EigeneBeimStart = true;
+}
+
+void EditFormelClick(Core& c)
+{
+    c.ui.setKeyPreview(false);
+}
 
 void ButFunktionAuswaehlenClick(Core& c)
 {
@@ -63,12 +120,19 @@ void ButFunktionAuswaehlenClick(Core& c)
 
 void FuClick(Core& c, int nummer)
 {
-    if (nummer >= 1 && nummer <= 5)
+    if (nummer >= 1 && nummer <= 5) {
         c.s.FunktionsNummer = nummer;
+        c.s.EigeneGewaehlt = false;
+    } else if (nummer == OwnFunctionNumber) {
+        // Read at OK, so a wrong formula changes nothing.
+        c.s.EigeneGewaehlt = true;
+    }
 }
 
 void ButFuClick(Core& c)
 {
+    if (c.s.EigeneGewaehlt && !takeOwnFunction(c))
+        return;
     showFunctionPanel(c, false);
     if (!lessonRunning(c))
         return;

@@ -5,6 +5,7 @@
 
 #include "core/core.h"
 #include "lesson/check.h"
+#include "math/owntexts.h"
 #include "navigation/moves.h"
 #include "navigation/zoom.h"
 
@@ -142,7 +143,8 @@ void ButRundenClick(Core& c)
 {
     if (!lessonRunning(c))
         return;
-    Runde(c.s);
+    if (!Runde(c.s))
+        c.ui.showMessage(owntext::pointUndefined());
     StatusPruefen(c.s);
     redraw(c);
     focusKeys(c);

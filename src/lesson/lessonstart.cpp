@@ -8,6 +8,7 @@
 #include "draw/mapping.h"
 #include "lesson/choice.h"
 #include "math/initialview.h"
+#include "math/ownfunction.h"
 #include "math/numbers.h"
 #include "scene/scene.h"
 #include "scene/skier.h"
@@ -41,6 +42,12 @@ struct Lesson {
 constexpr Lesson lesson1{false, 1, QT_TRANSLATE_NOOP("Lesson", "Gib die Durchschnitts-Steigung an:"), Control::Fu1};
 constexpr Lesson lesson2{true, 2, QT_TRANSLATE_NOOP("Lesson", "Gib die Momentan-Steigung an:"), Control::Fu2};
 
+// A formula given on the command line replaces the lesson's function.
+bool ownAtStart(const Core& c)
+{
+    return c.s.EigeneBeimStart && c.s.Eigene;
+}
+
 void leaveStartPhase(Core& c, const Lesson& l)
 {
     focusKeys(c);
@@ -49,7 +56,7 @@ void leaveStartPhase(Core& c, const Lesson& l)
     for (Control k : lessonControls)
         c.ui.setEnabled(k, true);
     c.s.Momentanmodus = l.momentan;
-    c.s.FunktionsNummer = l.funktion;
+    c.s.FunktionsNummer = ownAtStart(c) ? OwnFunctionNumber : l.funktion;
     c.ui.setCaption(Control::LabelGiban, QCoreApplication::translate("Lesson", l.giban));
     c.ZeichenFlaeche1.clear();
 }
@@ -117,9 +124,10 @@ void startLesson(Core& c, const Lesson& l)
     drawFirstPicture(c);
     focusKeys(c);
     c.ui.addLine(Control::ListBoxTaste, QCoreApplication::translate("Lesson", "Start"));
-    c.ui.setChecked(l.radio, true);
+    const bool own = ownAtStart(c);
+    c.ui.setChecked(own ? Control::Fu6 : l.radio, true);
     if (l.momentan)
-        FuClick(c, l.funktion);
+        FuClick(c, own ? OwnFunctionNumber : l.funktion);
 }
 
 }  // namespace

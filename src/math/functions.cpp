@@ -4,8 +4,41 @@
 #include <QCoreApplication>
 
 #include "draw/surface.h"
+#include "math/ownfunction.h"
+#include "math/ownlabel.h"
 
 #include <cmath>
+
+namespace {
+
+const OwnFunction* own(const ProgramState& s)
+{
+    return s.FunktionsNummer == OwnFunctionNumber ? s.Eigene.get() : nullptr;
+}
+
+long double ownValue(const OwnFunction& fn, int Kurve, long double x)
+{
+    const double at = static_cast<double>(x);
+    return Kurve == 1 ? fn.f(at) : fn.slope(at);
+}
+
+// Bisects towards the steeper half: a pole shows as a value far outside
+// what the two ends span, a gap as no value.
+bool ownJoins(const OwnFunction& fn, double a, double fa, double b, double fb, double height, int depth)
+{
+    const double m = a + (b - a) / 2;
+    const double fm = fn.f(m);
+    if (!std::isfinite(fm) || fm < std::min(fa, fb) - height || fm > std::max(fa, fb) + height)
+        return false;
+    const double left = std::fabs(fm - fa);
+    const double right = std::fabs(fb - fm);
+    if (depth == 0 || std::max(left, right) < height / 4)
+        return true;
+    return left >= right ? ownJoins(fn, a, fa, m, fm, height, depth - 1)
+                         : ownJoins(fn, m, fm, b, fb, height, depth - 1);
+}
+
+}  // namespace
 
 // The constants are extended literals: the whole evaluation is extended.
 long double Zuweisung(const ProgramState& s, int Kurve, long double x)
@@ -22,6 +55,8 @@ long double Zuweisung(const ProgramState& s, int Kurve, long double x)
         return f ? 0.6L * x * x * x * x * x - x * x * x : 3 * x * x * x * x - 3 * x * x;
     case 4:
         return f ? x * x * x : 3 * x * x;
+    case OwnFunctionNumber:
+        return s.Eigene ? ownValue(*s.Eigene, Kurve, x) : 0;
     case 5:
         if (f)
             return x * x - 4.3L * x - 0.1L * std::fabs(x - 2) + 1.6L;
@@ -51,6 +86,46 @@ constexpr Label Labels[6] = {
 };
 
 }  // namespace
+
+bool fDefiniert(const ProgramState& s, long double x)
+{
+    const OwnFunction* fn = own(s);
+    return !fn || std::isfinite(fn->f(static_cast<double>(x)));
+}
+
+bool StelleDefiniert(const ProgramState& s, long double x)
+{
+    const OwnFunction* fn = own(s);
+    return !fn || fn->usableAt(static_cast<double>(x));
+}
+
+bool Stetig(const ProgramState& s, double a, double fa, double b, double fb, double height)
+{
+    const OwnFunction* fn = own(s);
+    return !fn || ownJoins(*fn, a, fa, b, fb, height, 12);
+}
+
+double BildSteigung(const ProgramState& s, double m)
+{
+    if (!own(s) || !(s.FaktorX != 0))
+        return m;
+    return m * s.FaktorY / s.FaktorX;
+}
+
+QString EigeneFormel(const ProgramState& s)
+{
+    const OwnFunction* fn = own(s);
+    return fn && fn->formula ? fn->formula->text() : QString();
+}
+
+void Funktionsbeschriftung(Surface& z, const ProgramState& s, int x, int y, int Modus)
+{
+    if (own(s)) {
+        drawOwnLabel(z, EigeneFormel(s), x, y, Modus);
+        return;
+    }
+    Funktionsbeschriftung(z, s.FunktionsNummer, x, y, Modus);
+}
 
 void Funktionsbeschriftung(Surface& z, int Nummer, int x, int y, int Modus)
 {

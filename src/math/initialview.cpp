@@ -2,6 +2,8 @@
 #include "math/initialview.h"
 
 #include "draw/axisscale.h"
+#include "math/ownfunction.h"
+#include "math/ownview.h"
 #include "navigation/trace.h"
 
 namespace {
@@ -33,9 +35,50 @@ void NormInit(ProgramState& s)
     s.StrichLaenge = 3;
 }
 
+namespace {
+
+// The own function's view; false (nothing changed) when it has none.
+bool ownInit(ProgramState& s)
+{
+    if (s.FunktionsNummer != OwnFunctionNumber || !s.Eigene)
+        return false;
+    const std::optional<OwnView> v = ownView(*s.Eigene, s.Momentanmodus);
+    if (!v)
+        return false;
+    s.Xo = v->Xo;
+    s.DeltaX = v->DeltaX;
+    s.SchrittStufe = v->SchrittStufe;
+    s.XMin = v->XMin;
+    s.XMax = v->XMax;
+    s.YMin = v->YMin;
+    s.YMax = v->YMax;
+    s.NullLinie = s.YMin < 0 && s.YMax > 0;
+    s.Fahrtrichtung = v->Fahrtrichtung;
+    s.RasterX = v->RasterX;
+    s.RasterY = v->RasterY;
+    s.Schrittweite = Schrittweiten[static_cast<std::size_t>(s.SchrittStufe)];
+    s.X = s.Xo + s.DeltaX;
+    return true;
+}
+
+void finishInit(ProgramState& s)
+{
+    s.Stuetzstellen = 600;
+    s.Gespiegelt = false;
+    AutoSkal(s);
+    s.TalwedlerGroesse = 0.65;
+    AbleitungsFeldSetzen(s);
+}
+
+}  // namespace
+
 void BereichsInit(ProgramState& s)
 {
     NormInit(s);
+    if (ownInit(s)) {
+        finishInit(s);
+        return;
+    }
     // Only 1..5 occur; anything else still gets a usable window.
     const int f = s.FunktionsNummer >= 1 && s.FunktionsNummer <= 5 ? s.FunktionsNummer : 1;
     const InitialView& v = Views[f];
@@ -60,10 +103,5 @@ void BereichsInit(ProgramState& s)
                              ? static_cast<double>(static_cast<long double>(breite) * pixelHoehe / pixelBreite)
                              : breite;
     s.YMax = s.YMin + hoehe;
-
-    s.Stuetzstellen = 600;
-    s.Gespiegelt = false;
-    AutoSkal(s);
-    s.TalwedlerGroesse = 0.65;
-    AbleitungsFeldSetzen(s);
+    finishInit(s);
 }

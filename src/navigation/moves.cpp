@@ -6,10 +6,12 @@
 #include "math/functions.h"
 #include "math/initialview.h"
 #include "math/numbers.h"
+#include "math/owntexts.h"
 #include "draw/axisscale.h"
 #include "navigation/zoom.h"
 
 #include <QLocale>
+#include <cmath>
 
 namespace {
 
@@ -18,6 +20,16 @@ void clearVerdict(Core& c)
 {
     c.ui.setCaption(Control::Erfolgsmeldung1, QString());
     c.ui.setCaption(Control::Erfolgsmeldung2, QString());
+}
+
+// Both points keep values of f and f' (only the own function has places
+// without); otherwise the command does nothing and says why.
+bool placesDefined(Core& c, double xo, double x)
+{
+    if (StelleDefiniert(c.s, xo) && StelleDefiniert(c.s, x))
+        return true;
+    c.ui.showMessage(owntext::pointUndefined());
+    return false;
 }
 
 bool canGoLeft(const ProgramState& s) { return s.Xo > s.XMin && s.X > s.XMin; }
@@ -42,7 +54,7 @@ double dropLastDecimal(double v)
 void NachLinks(Core& c)
 {
     ProgramState& s = c.s;
-    if (!canGoLeft(s))
+    if (!canGoLeft(s) || !placesDefined(c, s.Xo - s.Schrittweite, s.X - s.Schrittweite))
         return;
     clearVerdict(c);
     s.Xo -= s.Schrittweite;
@@ -54,7 +66,7 @@ void NachLinks(Core& c)
 void NachRechts(Core& c)
 {
     ProgramState& s = c.s;
-    if (!canGoRight(s))
+    if (!canGoRight(s) || !placesDefined(c, s.Xo + s.Schrittweite, s.X + s.Schrittweite))
         return;
     clearVerdict(c);
     s.Xo += s.Schrittweite;
@@ -63,22 +75,56 @@ void NachRechts(Core& c)
     redraw(c);
 }
 
+namespace {
+
+struct SecondPoint {
+    double X;
+    double DeltaX;
+};
+
+SecondPoint closer(const ProgramState& s)
+{
+    SecondPoint p{s.X, s.DeltaX};
+    if (p.X > s.Xo) {
+        p.DeltaX -= s.Schrittweite;
+        p.X = s.Xo + p.DeltaX;
+    }
+    // Deliberately not "else": with DeltaX not a multiple of the step the
+    // first test can put X on the left, and then this one applies too.
+    if (p.X < s.Xo) {
+        p.DeltaX -= s.Schrittweite;
+        p.X = s.Xo - p.DeltaX;
+    }
+    return p;
+}
+
+SecondPoint apart(const ProgramState& s)
+{
+    SecondPoint p{s.X, s.DeltaX};
+    if (p.X > s.Xo || (p.X == s.Xo && !s.Gespiegelt)) {
+        p.DeltaX += s.Schrittweite;
+        p.X = s.Xo + p.DeltaX;
+    }
+    if (p.X < s.Xo || (p.X == s.Xo && s.Gespiegelt)) {
+        p.DeltaX += s.Schrittweite;
+        p.X = s.Xo - p.DeltaX;
+    }
+    return p;
+}
+
+}  // namespace
+
 void PunkteZusammen(Core& c)
 {
     ProgramState& s = c.s;
     if (!canGoLeft(s))
         return;
+    const SecondPoint p = closer(s);
+    if (!placesDefined(c, s.Xo, p.X))
+        return;
     clearVerdict(c);
-    if (s.X > s.Xo) {
-        s.DeltaX -= s.Schrittweite;
-        s.X = s.Xo + s.DeltaX;
-    }
-    // Deliberately not "else": with DeltaX not a multiple of the step the
-    // first test can put X on the left, and then this one applies too.
-    if (s.X < s.Xo) {
-        s.DeltaX -= s.Schrittweite;
-        s.X = s.Xo - s.DeltaX;
-    }
+    s.X = p.X;
+    s.DeltaX = p.DeltaX;
     redraw(c);
     VergroessernMoeglich(c);
 }
@@ -88,15 +134,12 @@ void PunkteAuseinander(Core& c)
     ProgramState& s = c.s;
     if (!canGoRight(s))
         return;
+    const SecondPoint p = apart(s);
+    if (!placesDefined(c, s.Xo, p.X))
+        return;
     clearVerdict(c);
-    if (s.X > s.Xo || (s.X == s.Xo && !s.Gespiegelt)) {
-        s.DeltaX += s.Schrittweite;
-        s.X = s.Xo + s.DeltaX;
-    }
-    if (s.X < s.Xo || (s.X == s.Xo && s.Gespiegelt)) {
-        s.DeltaX += s.Schrittweite;
-        s.X = s.Xo - s.DeltaX;
-    }
+    s.X = p.X;
+    s.DeltaX = p.DeltaX;
     redraw(c);
     VergroessernMoeglich(c);
 }
@@ -106,6 +149,8 @@ void ButSpiegelnClick(Core& c)
     if (!lessonRunning(c))
         return;
     ProgramState& s = c.s;
+    if (!placesDefined(c, s.Xo, s.Xo - (s.X - s.Xo)))
+        return;
     s.X = s.Xo - (s.X - s.Xo);
     s.Gespiegelt = !s.Gespiegelt;
     redraw(c);
@@ -116,17 +161,27 @@ void Zentriere(ProgramState& s)
 {
     const double w = s.XMax - s.XMin;
     const double h = s.YMax - s.YMin;
+    const double ymin = static_cast<double>(Zuweisung(s, 1, s.Xo) - h / 2.0L);
+    const double ymax = static_cast<double>(Zuweisung(s, 1, s.Xo) + h / 2.0L);
+    // Around a huge value the window's height may vanish in rounding.
+    if (!(ymin < ymax) || !std::isfinite(ymax - ymin))
+        return;
     s.XMin = s.Xo - w / 2;
     s.XMax = s.Xo + w / 2;
-    s.YMin = static_cast<double>(Zuweisung(s, 1, s.Xo) - h / 2.0L);
-    s.YMax = static_cast<double>(Zuweisung(s, 1, s.Xo) + h / 2.0L);
+    s.YMin = ymin;
+    s.YMax = ymax;
     AutoSkal(s);
 }
 
-void Runde(ProgramState& s)
+bool Runde(ProgramState& s)
 {
-    s.Xo = dropLastDecimal(s.Xo);
-    s.X = dropLastDecimal(s.X);
+    const double xo = dropLastDecimal(s.Xo);
+    const double x = dropLastDecimal(s.X);
+    if (!StelleDefiniert(s, xo) || !StelleDefiniert(s, x))
+        return false;
+    s.Xo = xo;
+    s.X = x;
+    return true;
 }
 
 void Ausgangsposition(ProgramState& s)

@@ -12,5 +12,6 @@ void PunkteZusammen(Core& c);
 void PunkteAuseinander(Core& c);
 void ButSpiegelnClick(Core& c);
 void Zentriere(ProgramState& s);
-void Runde(ProgramState& s);
+// False, and nothing changed, when a rounded point would have no value.
+bool Runde(ProgramState& s);
 void Ausgangsposition(ProgramState& s);

@@ -40,7 +40,9 @@ void AbleitungsFeldSetzen(ProgramState& s)
         const long double stelle = static_cast<long double>(i0 + k) * step;
         AbleitungsPunkt& p = s.AbleitungsFeld[static_cast<std::size_t>(k)];
         p.Stelle = static_cast<double>(stelle);
-        p.Ableitung = static_cast<double>(Zuweisung(s, 2, stelle));
+        const long double m = Zuweisung(s, 2, stelle);
+        p.Definiert = std::isfinite(m);
+        p.Ableitung = p.Definiert ? static_cast<double>(m) : 0;
         p.Markiert = false;
     }
     s.AbleitungsAnzahl = static_cast<int>(last);

@@ -7,6 +7,7 @@
 #include "draw/axisscale.h"
 #include "draw/mapping.h"
 #include "math/functions.h"
+#include "math/owntexts.h"
 #include "navigation/trace.h"
 
 #include <cmath>
@@ -78,10 +79,6 @@ bool zoomIn(Core& c)
         return false;
     }
     const double q = zoomInRatio(s);
-    s.TalwedlerGroesse = s.TalwedlerGroesse / q;
-    s.SchrittStufe += 1;
-    s.Schrittweite = Schrittweiten[s.SchrittStufe];
-
     const long double w = (static_cast<long double>(s.XMax) - s.XMin) * q;
     const long double h = (static_cast<long double>(s.YMax) - s.YMin) * q;
     const long double fx = Zuweisung(s, 1, s.Xo);
@@ -89,6 +86,14 @@ bool zoomIn(Core& c)
     const double b = static_cast<double>(s.Xo + w / 2);
     const double yc = static_cast<double>(fx - h / 2);
     const double yd = static_cast<double>(fx + h / 2);
+    // Around a huge value the new window's height may vanish in rounding.
+    if (!(yc < yd) || !std::isfinite(yd - yc)) {
+        c.ui.showMessage(PrecisionMessage);
+        return false;
+    }
+    s.TalwedlerGroesse = s.TalwedlerGroesse / q;
+    s.SchrittStufe += 1;
+    s.Schrittweite = Schrittweiten[s.SchrittStufe];
     markZoomBox(c, a, b, yc, yd);
 
     s.XMin = a;
@@ -99,33 +104,42 @@ bool zoomIn(Core& c)
     return true;
 }
 
-// Puts X on the coarser step grid, on its side of Xo, at least one step
+// X on the grid of the given step, on its side of Xo, at least one step
 // away; coinciding points stay together.
-void snapSecondPoint(ProgramState& s)
+double snappedSecondPoint(const ProgramState& s, long double step)
 {
     const long double d = static_cast<long double>(s.X) - s.Xo;
     if (d == 0)
-        return;
-    const long double step = s.Schrittweite;
+        return s.X;
     const long double steps = std::trunc(std::fabs(d) / step) + 1;
     if (d > 0)
-        s.X = static_cast<double>(s.Xo + steps * step);
-    else
-        s.X = static_cast<double>(s.Xo - steps * step);
-    s.DeltaX = std::fabs(s.X - s.Xo);
+        return static_cast<double>(s.Xo + steps * step);
+    return static_cast<double>(s.Xo - steps * step);
 }
 
-void zoomOut(ProgramState& s)
+void zoomOut(Core& c)
 {
+    ProgramState& s = c.s;
     if (s.SchrittStufe <= 1 || s.SchrittStufe > HighestLevel)
         return;
+    const double snapped = snappedSecondPoint(s, Schrittweiten[s.SchrittStufe - 1]);
+    if (!StelleDefiniert(s, snapped)) {
+        c.ui.showMessage(owntext::pointUndefined());
+        return;
+    }
     const double q = Schrittweiten[s.SchrittStufe - 1] / Schrittweiten[s.SchrittStufe];
     const double w = (s.XMax - s.XMin) * q;
     const double h = (s.YMax - s.YMin) * q;
+    const long double fy = Zuweisung(s, 1, s.Xo);
+    if (!std::isfinite(static_cast<double>(fy + h / 2.0L) - static_cast<double>(fy - h / 2.0L)))
+        return;
     s.TalwedlerGroesse = s.TalwedlerGroesse / q;
     s.SchrittStufe -= 1;
     s.Schrittweite = Schrittweiten[s.SchrittStufe];
-    snapSecondPoint(s);
+    if (s.X != s.Xo) {
+        s.X = snapped;
+        s.DeltaX = std::fabs(s.X - s.Xo);
+    }
 
     const long double fx = Zuweisung(s, 1, s.Xo);
     s.XMin = s.Xo - w / 2;
@@ -151,7 +165,7 @@ void Verkleinern(Core& c)
 {
     if (!lessonRunning(c))
         return;
-    zoomOut(c.s);
+    zoomOut(c);
     VergroessernMoeglich(c);
 }
 

@@ -22,20 +22,25 @@ void Zeichnen(ProgramState& s)
 
     bool penLifted = true;
     double x = s.XMin;
+    double lastX = x, lastY = 0;
     while (x <= s.XMax) {
         const double y = static_cast<double>(Zuweisung(s, 1, x));
         const int px = NormX(s, x);
         const int py = NormY(s, y);
-        if (std::isnan(y) || py >= SkipRow || py <= -SkipRow) {
+        if (std::isnan(y) && !fDefiniert(s, x)) {
+            penLifted = true;  // a gap of the own function
+        } else if (std::isnan(y) || py >= SkipRow || py <= -SkipRow) {
             // skipped: neither drawn nor lifting the pen
         } else if (y < s.YMin || y > s.YMax) {
             penLifted = true;
-        } else if (penLifted) {
+        } else if (penLifted || !Stetig(s, lastX, lastY, x, y, s.YMax - s.YMin)) {
             z.moveTo(px, py);
             penLifted = false;
         } else {
             z.lineTo(px, py);
         }
+        lastX = x;
+        lastY = y;
         const long double step =
             (static_cast<long double>(s.XMax) - s.XMin) / s.Stuetzstellen;
         const double next = static_cast<double>(x + step);

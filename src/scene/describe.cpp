@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 
+#include "math/functions.h"
+#include "math/owntexts.h"
 #include "math/numbers.h"
 #include "scene/scene.h"
 #include "scene/valuepanel.h"
@@ -29,16 +31,24 @@ QString number(int Stellen, long double v)
     return t.replace(QLatin1Char('.'), QLocale().decimalPoint());
 }
 
+// The typed formula as it is read aloud: "^" is spoken as a word.
+QString spokenFormula(QString typed)
+{
+    return typed.replace(QLatin1Char('^'), owntext::spokenPower());
+}
+
 }  // namespace
 
 QString describePicture(const ProgramState& s)
 {
     const int F = s.FunktionsNummer;
-    if (F < 1 || F > 5)
+    const QString own = EigeneFormel(s);
+    if ((F < 1 || F > 5) && own.isEmpty())
         return QString();
     const bool tangent = punkteGleich(s);
-    QString text = QCoreApplication::translate("Describe", "Skipiste: %1. ")
-                       .arg(QCoreApplication::translate("Describe", Formulas[F]));
+    const QString formula = own.isEmpty() ? QCoreApplication::translate("Describe", Formulas[F])
+                                          : QStringLiteral("f(x) = ") + spokenFormula(own);
+    QString text = QCoreApplication::translate("Describe", "Skipiste: %1. ").arg(formula);
     text += QCoreApplication::translate("Describe", "Talwedler bei Xo = %1").arg(number(4, s.Xo));
     if (!tangent)
         text += QCoreApplication::translate("Describe", ", zweiter Punkt X = %1").arg(number(4, s.X));

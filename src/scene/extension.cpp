@@ -106,7 +106,7 @@ void Verlaengerung(ProgramState& s, const PictureValues& pv)
     }
 
     z.dsettextstyle(20, 0, Yellow);
-    Funktionsbeschriftung(z, s.FunktionsNummer, 300, 120, 1);
+    Funktionsbeschriftung(z, s, 300, 120, 1);
     z.setPenColor(Yellow);
     z.dsettextstyle(15, 0, Yellow);
 }

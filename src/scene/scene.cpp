@@ -37,7 +37,7 @@ void drawTrace(ProgramState& s)
     const int last = std::min(s.AbleitungsAnzahl, MaxAbleitungsIndex);
     for (int k = 0; k <= last; ++k) {
         const AbleitungsPunkt& p = s.AbleitungsFeld[k];
-        if (!p.Markiert) continue;
+        if (!p.Markiert || !p.Definiert) continue;
         const int px = scenepx::nx(s, p.Stelle);
         const int py = scenepx::ny(s, p.Ableitung);
         z.ellipse(px - 2, py - 2, px + 2, py + 2);
@@ -69,7 +69,7 @@ void GeschwindigkeitEinzeichnen(ProgramState& s, bool RandLoeschen)
     if (s.TalwedlerSichtbar) {
         const double x0 = scenepx::nx(s, s.Xo);
         const double y0 = scenepx::ny(s, Zuweisung(s, 1, s.Xo));
-        Talwedler(s, x0, y0, s.SteigungGerechnet, s.TalwedlerGroesse);
+        Talwedler(s, x0, y0, BildSteigung(s, s.SteigungGerechnet), s.TalwedlerGroesse);
     }
 
     z.dsettextstyle(20, 0, Yellow);

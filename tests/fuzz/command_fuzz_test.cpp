@@ -10,7 +10,9 @@
 #include "lesson/commands.h"
 #include "lesson/keystate.h"
 #include "lesson/lessonstart.h"
+#include "math/functions.h"
 #include "math/numbers.h"
+#include "math/ownfunction.h"
 #include "navigation/moves.h"
 
 #include <QString>
@@ -77,17 +79,33 @@ const QString OddAnswers[] = {
     QString(10000, QLatin1Char(' ')),
 };
 
+// Formulas a teacher might type, with gaps, poles, kinks, huge values and
+// mistakes; random ones are built from these pieces as well.
+const char* const Formulas[] = {
+    "0,5*x^2 - 2", "sin(x)", "sin(x)*e^(-x/5)", "1/x", "sqrt(x)", "ln(x)", "tan(x)", "abs(x)",
+    "1/(x-0,1)^2", "x^300", "e^(e^x)", "sqrt(-x^2)", "0*x", "x/0", "1e308*x", "sin(1/x)",
+    "(x>0)*1", "x<0 ? -1 : 1", "floor(x)", "sinn(x)", "2x", "x*", "", "(((x", "ä", "x^^2",
+};
+const char* const Pieces[] = {
+    "x", "1", "0,5", "2", "-", "+", "*", "/", "^", "(", ")", "sin(", "cos(", "tan(", "ln(", "log(",
+    "sqrt(", "abs(", "exp(", "e", "pi", "1e300", "0", ";", ",", " ", "x^x", "1/x", "?", ":",
+};
+
 class Fuzzer {
 public:
     // A solver sequence mostly moves, answers right, zooms and centres, so
     // the solution lists and the zoom levels reach their limits.
-    Fuzzer(unsigned seed, bool solver) : rng_(seed), solver_(solver) {}
+    Fuzzer(unsigned seed, bool solver, bool own) : rng_(seed), solver_(solver), ownSolver_(own)
+    {
+        c_.ZeichenFlaeche1.setRecording(true);
+    }
 
     // One random command; returns its name for the failure report.
     std::string step()
     {
         if (ui_.messages.size() > 64)
             ui_.messages.clear();
+        c_.ZeichenFlaeche1.clearRecord();
         if (solver_ && lessonRunning(c_))
             return solverStep();
         const int n = pick(0, 99);
@@ -118,7 +136,9 @@ public:
         case 12: return call("EditSteigung", EditSteigungClick);
         case 13: return call("ButFunktionWaehlen", ButFunktionAuswaehlenClick);
         case 14: {
-            const int f = pick(0, 6);  // 0 and 6 are no radio button
+            const int f = pick(0, 7);  // 0 and 7 are no radio button
+            if (f == OwnFunctionNumber)
+                return typeFormula();
             FuClick(c_, f);
             std::string name = "Fu" + std::to_string(f);
             if (pick(0, 2) > 0)
@@ -126,8 +146,8 @@ public:
             return name;
         }
         case 15: return call("ButOK", ButFuClick);
-        case 16: return call("ButHilfe", ButHilfeClick);
-        case 17: return call("ButHilfeZurueck", ButHilfeZurueckClick);
+        case 16: return pick(0, 1) ? call("ButHilfe", ButHilfeClick) : typeFormula();
+        case 17: return pick(0, 1) ? call("ButHilfeZurueck", ButHilfeZurueckClick) : typeFormula();
         case 18: return call("ButRechts", ButRechtsClick);   // moves are the common case
         case 19: return call("ButPunkteZusammen", ButPunkteZusammenClick);
         default: return call("ButZoomen", ButZoomenClick);
@@ -136,6 +156,9 @@ public:
 
     std::string solverStep()
     {
+        // Every other solver works on an own function.
+        if (ownSolver_ && c_.s.FunktionsNummer != OwnFunctionNumber)
+            return typeFormula(true);
         const int n = pick(0, 99);
         if (n < 35)
             return answer(true);
@@ -182,7 +205,19 @@ public:
             need(s.SchrittStufe >= 1 && s.SchrittStufe <= 19, "level outside 1..19");
             need(s.XMin < s.XMax, "XMin >= XMax");
             need(s.YMin < s.YMax, "YMin >= YMax");
-            need(s.FunktionsNummer >= 1 && s.FunktionsNummer <= 5, "FunktionsNummer outside 1..5");
+            need(s.FunktionsNummer >= 1 && s.FunktionsNummer <= 6, "FunktionsNummer outside 1..6");
+            need(s.FunktionsNummer != OwnFunctionNumber || s.Eigene, "own function without a formula");
+            need(StelleDefiniert(s, s.Xo), "Xo where f or f' has no value");
+            need(StelleDefiniert(s, s.X), "X where f or f' has no value");
+            need(std::isfinite(s.FaktorX) && std::isfinite(s.FaktorY), "NaN or inf in the mapping");
+        }
+        for (const AbleitungsPunkt& p : s.AbleitungsFeld)
+            need(std::isfinite(p.Stelle) && std::isfinite(p.Ableitung), "NaN or inf in the trace");
+        // The picture's texts: every number written there is finite.
+        for (const TextRecord& r : c_.ZeichenFlaeche1.recordedTexts()) {
+            const QString t = r.text.toLower();
+            need(!t.contains(QLatin1String("nan")) && !t.contains(QLatin1String("inf")),
+                 "NaN or inf written into the picture");
         }
         need(s.AbleitungsAnzahl >= -1 && s.AbleitungsAnzahl <= MaxAbleitungsIndex,
              "AbleitungsAnzahl outside -1..200");
@@ -207,12 +242,22 @@ public:
 
     bool running() const { return lessonRunning(c_); }
 
+    // The state's main values, for the failure report.
+    std::string where() const
+    {
+        const ProgramState& s = c_.s;
+        char text[256];
+        std::snprintf(text, sizeof text, "function %d level %d Xo %.17g X %.17g x %.17g..%.17g y %.17g..%.17g",
+                      s.FunktionsNummer, s.SchrittStufe, s.Xo, s.X, s.XMin, s.XMax, s.YMin, s.YMax);
+        return text;
+    }
+
     // How far the sequence got, for the summary line.
     void note(int& maxLevel, int& maxSolutions, int& maxValues) const
     {
         const ProgramState& s = c_.s;
         maxLevel = std::max(maxLevel, s.SchrittStufe);
-        for (int f = 1; f <= 5; ++f) {
+        for (int f = 1; f <= OwnFunctionNumber; ++f) {
             maxSolutions = std::max(maxSolutions, s.LoesungenAnzahl[f]);
             for (int i = 1; i <= s.LoesungenAnzahl[f] && i <= MaxLoesungen; ++i)
                 maxValues = std::max(maxValues, s.Loesungen[f][i].Anzahl);
@@ -246,6 +291,45 @@ private:
         return name + "]";
     }
 
+    // A formula from the list, or random pieces, and sometimes a range.
+    QString randomFormula(bool usable)
+    {
+        if (usable)
+            return QString::fromUtf8(Formulas[pick(0, 9)]);
+        if (pick(0, 1) == 0)
+            return QString::fromUtf8(Formulas[pick(0, static_cast<int>(std::size(Formulas)) - 1)]);
+        QString t;
+        for (int i = pick(1, 12); i > 0; --i)
+            t += QString::fromUtf8(Pieces[pick(0, static_cast<int>(std::size(Pieces)) - 1)]);
+        return t;
+    }
+
+    // Opens the panel, picks the own function, types and presses OK (the
+    // panel may stay open with a message).
+    std::string typeFormula(bool usable = false)
+    {
+        const QString formula = randomFormula(usable);
+        const char* const bounds[] = {"", "", "", "-2", "0", "1", "-10", "0,5", "x", "1e300"};
+        const QString von = QString::fromUtf8(bounds[pick(0, 9)]);
+        const QString bis = QString::fromUtf8(bounds[pick(0, 9)]);
+        ButFunktionAuswaehlenClick(c_);
+        FuClick(c_, OwnFunctionNumber);
+        ui_.setCaption(Control::EditFormel, formula);
+        ui_.setCaption(Control::EditVon, von);
+        ui_.setCaption(Control::EditBis, bis);
+        if (pick(0, 3) == 0)
+            EditFormelClick(c_);
+        ButFuClick(c_);
+        if (usable && c_.s.FunktionsNummer != OwnFunctionNumber) {
+            // A range without values: the same formula on -5..5.
+            ui_.setCaption(Control::EditVon, QString());
+            ui_.setCaption(Control::EditBis, QString());
+            ButFuClick(c_);
+        }
+        return "formula \"" + formula.toStdString() + "\" von \"" + von.toStdString() + "\" bis \""
+               + bis.toStdString() + "\"";
+    }
+
     // Types an answer into the edit box and checks it.
     std::string answer(bool mostlyRight = false)
     {
@@ -267,6 +351,7 @@ private:
 
     std::mt19937 rng_;
     bool solver_;
+    bool ownSolver_;
     RecorderUi ui_;
     Core c_{ui_};
 };
@@ -279,7 +364,7 @@ TEST_P(CommandFuzz, InvariantsHoldAfterEveryCommand)
     const int commands = envCount("TALWEDLER_FUZZ_COMMANDS", 2000);
     int lessonCommands = 0, maxLevel = 0, maxSolutions = 0, maxValues = 0;
     for (int seed = GetParam(); seed < seeds; seed += Shards) {
-        Fuzzer f(static_cast<unsigned>(seed) * 7919u + 17u, seed % 2 == 1);
+        Fuzzer f(static_cast<unsigned>(seed) * 7919u + 17u, seed % 2 == 1, seed % 4 == 3);
         std::deque<std::string> recent;
         for (int i = 0; i < commands; ++i) {
             recent.push_back(f.step());
@@ -290,8 +375,8 @@ TEST_P(CommandFuzz, InvariantsHoldAfterEveryCommand)
                 std::string trail;
                 for (const std::string& r : recent)
                     trail += "  " + r + "\n";
-                FAIL() << "seed " << seed << ", command " << i + 1 << ": " << why << "\nlast commands:\n"
-                       << trail;
+                FAIL() << "seed " << seed << ", command " << i + 1 << ": " << why << "\n" << f.where()
+                       << "\nlast commands:\n" << trail;
             }
             lessonCommands += f.running() ? 1 : 0;
             f.note(maxLevel, maxSolutions, maxValues);

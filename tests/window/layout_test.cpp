@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -61,7 +62,7 @@ const Expected expected[] = {
     {"Label9", "StartPanel", 24, 22, 477, 59, "Pistenzauber", 48, true, false, false, true, true, false, -1},
     {"ButStart1", "StartPanel", 24, 456, 617, 25, "Wie steil ist eine Skipiste : Berechnung der Monetansteigung", 16, true, false, false, true, true, false, 0},
     {"ButStart2", "StartPanel", 24, 496, 617, 25, "Wie erkennt man den Verlauf einer Skipiste: Die Ableitungsfunktion", 16, true, false, false, true, true, false, 1},
-    {"PanelGroupFu", "Form1", 48, 38, 265, 305, "", 11, false, false, false, false, true, false, 18},
+    {"PanelGroupFu", "Form1", 48, 38, 265, 351, "", 11, false, false, false, false, true, false, 18},
     {"Label7", "PanelGroupFu", 24, 30, 197, 16, "Wähle eine neue Funktion aus:", 13, true, false, false, false, true, false, -1},
     {"Label2", "PanelGroupFu", 110, 53, 6, 13, "2", 11, false, false, false, false, true, false, -1},
     {"Label3", "PanelGroupFu", 102, 83, 72, 13, "    3                2", 11, false, false, false, false, true, false, -1},
@@ -73,12 +74,23 @@ const Expected expected[] = {
     {"Fu1", "PanelGroupFu", 24, 60, 113, 17, "  f(x) = 0,02 x", 11, false, false, false, false, true, true, 2},
     {"Fu4", "PanelGroupFu", 24, 150, 241, 17, "   f(x) = x", 11, false, false, false, false, true, false, 3},
     {"Fu5", "PanelGroupFu", 24, 180, 241, 17, OnCreateText, 11, false, false, false, false, true, false, 4},
-    {"ButOK", "PanelGroupFu", 158, 249, 75, 25, "OK", 11, false, false, false, false, true, false, 5},
+    {"ButOK", "PanelGroupFu", 158, 295, 75, 25, "OK", 11, false, false, false, false, true, false, 9},
     {"ListBoxTaste", "Form1", 847, 669, 228, 36, "", 11, false, false, false, true, true, false, 19},
     {"ButHilfe", "Form1", 847, 548, 138, 25, "Hilfe", 11, false, false, false, true, false, false, 20},
     {"HilfePanel", "Form1", 72, 23, 737, 666, "HilfePanel", 11, false, false, false, false, true, false, 21},
     {"Memo2", "HilfePanel", 8, 15, 713, 602, NoText, 13, false, false, false, true, true, false, 0},
     {"ButHilfeZurueck", "HilfePanel", 8, 630, 75, 25, "Zurück", 11, false, false, false, true, true, false, 1},
+};
+
+// The own function's controls below the five built-in functions.
+const Expected ownFunctionRows[] = {
+    {"Fu6", "PanelGroupFu", 24, 210, 241, 17, "   Eigene Funktion", 11, false, false, false, false, true, false, 5},
+    {"LabelFormel", "PanelGroupFu", 42, 236, 36, 13, "f(x) =", 11, false, false, false, false, true, false, -1},
+    {"EditFormel", "PanelGroupFu", 84, 232, 165, 21, "", 11, false, false, false, false, true, false, 6},
+    {"LabelVon", "PanelGroupFu", 42, 262, 24, 13, "von", 11, false, false, false, false, true, false, -1},
+    {"EditVon", "PanelGroupFu", 84, 258, 60, 21, "", 11, false, false, false, false, true, false, 7},
+    {"LabelBis", "PanelGroupFu", 160, 262, 20, 13, "bis", 11, false, false, false, false, true, false, -1},
+    {"EditBis", "PanelGroupFu", 189, 258, 60, 21, "", 11, false, false, false, false, true, false, 8},
 };
 
 // Texts that the window's creation puts in; the arrows stand for the DOS
@@ -164,57 +176,73 @@ QString familyOf(const char* name)
     return windowFontFamily();
 }
 
+// One control against its row.
+void checkRow(const Expected& e, const std::function<QWidget*(const char*)>& find)
+{
+    SCOPED_TRACE(e.name);
+    QWidget* w = find(e.name);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->parentWidget()->objectName(), QString::fromLatin1(e.parent));
+    if (isLabel(w)) {
+        // Labels size themselves to their caption, never below the design.
+        EXPECT_EQ(w->pos(), QPoint(e.left, e.top));
+        EXPECT_GE(w->width(), e.width);
+        EXPECT_GE(w->height(), e.height);
+        EXPECT_GE(w->width(), w->sizeHint().width());
+    } else {
+        EXPECT_EQ(w->geometry(), QRect(e.left, e.top, e.width, e.height));
+    }
+
+    if (e.text == OnCreateText) {
+        EXPECT_EQ(textOf(w), onCreateTexts.at(QString::fromLatin1(e.name)));
+    } else if (e.text != NoText && hasText(w)) {
+        EXPECT_EQ(textOf(w), QString::fromUtf8(e.text));
+    } else if (e.text != NoText) {
+        // Panels and list boxes show no text of their own.
+        EXPECT_EQ(w->accessibleName(), QString::fromUtf8(e.text));
+    }
+
+    const QFont f = w->font();
+    EXPECT_EQ(f.pixelSize(), e.pixelSize);
+    EXPECT_EQ(f.bold(), e.bold);
+    EXPECT_EQ(f.italic(), e.italic);
+    EXPECT_EQ(f.family(), familyOf(e.name));
+    const QColor text = w->palette().color(QPalette::WindowText);
+    EXPECT_EQ(text == QColor(255, 0, 0), e.red);
+
+    EXPECT_EQ(!w->isHidden(), e.visible);
+    EXPECT_EQ(w->isEnabled(), e.enabled);
+    if (auto* r = qobject_cast<QRadioButton*>(w))
+        EXPECT_EQ(r->isChecked(), e.checked);
+    else
+        EXPECT_FALSE(e.checked);
+}
+
 }  // namespace
 
 TEST_F(WindowTest, EveryControlHasItsDesignedPlaceTextFontAndState)
 {
     ASSERT_EQ(std::size(expected), 48u);
-    for (const Expected& e : expected) {
-        SCOPED_TRACE(e.name);
-        QWidget* w = find(e.name);
-        ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->parentWidget()->objectName(), QString::fromLatin1(e.parent));
-        if (isLabel(w)) {
-            // Labels size themselves to their caption, never below the design.
-            EXPECT_EQ(w->pos(), QPoint(e.left, e.top));
-            EXPECT_GE(w->width(), e.width);
-            EXPECT_GE(w->height(), e.height);
-            EXPECT_GE(w->width(), w->sizeHint().width());
-        } else {
-            EXPECT_EQ(w->geometry(), QRect(e.left, e.top, e.width, e.height));
-        }
+    for (const Expected& e : expected)
+        checkRow(e, [this](const char* n) { return find(n); });
+}
 
-        if (e.text == OnCreateText) {
-            EXPECT_EQ(textOf(w), onCreateTexts.at(QString::fromLatin1(e.name)));
-        } else if (e.text != NoText && hasText(w)) {
-            EXPECT_EQ(textOf(w), QString::fromUtf8(e.text));
-        } else if (e.text != NoText) {
-            // Panels and list boxes show no text of their own.
-            EXPECT_EQ(w->accessibleName(), QString::fromUtf8(e.text));
-        }
-
-        const QFont f = w->font();
-        EXPECT_EQ(f.pixelSize(), e.pixelSize);
-        EXPECT_EQ(f.bold(), e.bold);
-        EXPECT_EQ(f.italic(), e.italic);
-        EXPECT_EQ(f.family(), familyOf(e.name));
-        const QColor text = w->palette().color(QPalette::WindowText);
-        EXPECT_EQ(text == QColor(255, 0, 0), e.red);
-
-        EXPECT_EQ(!w->isHidden(), e.visible);
-        EXPECT_EQ(w->isEnabled(), e.enabled);
-        if (auto* r = qobject_cast<QRadioButton*>(w))
-            EXPECT_EQ(r->isChecked(), e.checked);
-        else
-            EXPECT_FALSE(e.checked);
-    }
+TEST_F(WindowTest, OwnFunctionControlsSitBelowTheFiveFunctions)
+{
+    for (const Expected& e : ownFunctionRows)
+        checkRow(e, [this](const char* n) { return find(n); });
+    // Like the slope box, a formula box is named by what it holds.
+    qobject_cast<QLineEdit*>(find("EditFormel"))->setText(QStringLiteral("0,5*x^2"));
+    EXPECT_EQ(find("EditFormel")->accessibleName(), QStringLiteral("0,5*x^2"));
 }
 
 TEST_F(WindowTest, TabOrderFollowsTheDesignWithinEachParent)
 {
     // Controls that take the focus by Tab, per parent, in their tab order.
     std::map<QString, std::vector<std::pair<int, QString>>> want;
-    for (const Expected& e : expected) {
+    std::vector<Expected> rows(std::begin(expected), std::end(expected));
+    rows.insert(rows.end(), std::begin(ownFunctionRows), std::end(ownFunctionRows));
+    for (const Expected& e : rows) {
         QWidget* w = find(e.name);
         if (e.tab >= 0 && (w->focusPolicy() & Qt::TabFocus))
             want[QString::fromLatin1(e.parent)].push_back({e.tab, QString::fromLatin1(e.name)});

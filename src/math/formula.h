@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A typed formula f(x), read by muparser. The only file that knows the
+// parser; everything else sees a compiled formula or a German message.
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <memory>
+
+class Formula {
+public:
+    ~Formula();
+    Formula(const Formula&) = delete;
+    Formula& operator=(const Formula&) = delete;
+
+    // The value at x as the parser computes it (may be NaN or infinite).
+    double value(double x) const;
+    const QString& text() const { return text_; }
+
+private:
+    struct Parser;
+    explicit Formula(QString text);
+
+    QString text_;
+    std::unique_ptr<Parser> parser_;
+
+    friend struct FormulaReading;
+};
+
+inline constexpr int MaxFormulaLength = 200;
+
+// The outcome of reading a text: a formula, or a message naming the problem
+// and its place (1-based character position).
+struct FormulaReading {
+    std::shared_ptr<const Formula> formula;
+    QString message;
+
+    // Numbers use decimalPoint; with ',' arguments are separated by ';'.
+    static FormulaReading read(const QString& text, QChar decimalPoint);
+};

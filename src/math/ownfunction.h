@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The teacher's own function: a typed formula and the x range of its first
+// view. The program state holds it shared and read-only.
+#pragma once
+
+#include "math/formula.h"
+
+#include <QLocale>
+#include <QString>
+#include <memory>
+
+struct OwnFunction {
+    std::shared_ptr<const Formula> formula;
+    double von = -5;
+    double bis = 5;
+
+    // f(x); NaN wherever the formula has no finite value or one beyond
+    // MaxOwnValue, which no picture can show.
+    double f(double x) const;
+    // f'(x) computed numerically; NaN where it has no value.
+    long double slope(double x) const;
+    // Both f and f' have values: a place for the skier's points.
+    bool usableAt(double x) const;
+};
+
+inline constexpr int OwnFunctionNumber = 6;
+inline constexpr double MaxOwnValue = 1e100;
+
+struct OwnFunctionReading {
+    std::shared_ptr<const OwnFunction> function;
+    QString message;  // German, when function is empty
+};
+
+// Reads formula and the optional range texts ("" means -5..5) in the
+// locale's number format, and checks that f has a value somewhere there.
+OwnFunctionReading readOwnFunction(const QString& formula, const QString& von, const QString& bis,
+                                   const QLocale& locale = QLocale());

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "math/ownlabel.h"
+
+#include "draw/surface.h"
+#include "math/owntexts.h"
+
+namespace {
+
+bool isNumberChar(QChar c)
+{
+    return c.isDigit() || c == QLatin1Char(',') || c == QLatin1Char('.');
+}
+
+// Length of the raisable exponent starting at i (just after '^'), 0 if none.
+qsizetype exponentLength(const QString& t, qsizetype i)
+{
+    const qsizetype n = t.size();
+    if (i >= n)
+        return 0;
+    qsizetype j = i;
+    if (t[j] == QLatin1Char('(')) {
+        while (++j < n && t[j] != QLatin1Char(')')) {
+            if (t[j] == QLatin1Char('('))
+                return 0;
+        }
+        return j < n && j > i + 1 ? j - i + 1 : 0;
+    }
+    if (t[j] == QLatin1Char('-'))
+        ++j;
+    if (j < n && t[j].isDigit()) {
+        while (j < n && isNumberChar(t[j]))
+            ++j;
+        return j - i;
+    }
+    if (j == i && j < n && t[j].isLetter()) {
+        while (j < n && t[j].isLetterOrNumber())
+            ++j;
+        // A function call is no simple exponent.
+        return j < n && t[j] == QLatin1Char('(') ? 0 : j - i;
+    }
+    return 0;
+}
+
+void append(std::vector<LabelPiece>& pieces, const QString& text, bool raised)
+{
+    if (text.isEmpty())
+        return;
+    if (!pieces.empty() && pieces.back().raised == raised)
+        pieces.back().text += text;
+    else
+        pieces.push_back({text, raised});
+}
+
+}  // namespace
+
+std::vector<LabelPiece> splitExponents(const QString& formula)
+{
+    std::vector<LabelPiece> pieces;
+    QString line;
+    for (qsizetype i = 0; i < formula.size(); ++i) {
+        const qsizetype len = formula[i] == QLatin1Char('^') ? exponentLength(formula, i + 1) : 0;
+        if (len == 0) {
+            line += formula[i];
+            continue;
+        }
+        append(pieces, line, false);
+        line.clear();
+        QString e = formula.mid(i + 1, len);
+        if (e.startsWith(QLatin1Char('(')))
+            e = e.mid(1, e.size() - 2);
+        append(pieces, e, true);
+        i += len;
+    }
+    append(pieces, line, false);
+    return pieces;
+}
+
+void drawOwnLabel(Surface& z, const QString& formula, int x, int y, int Modus)
+{
+    z.textxy(x, y - 35, Modus, owntext::labelHeading());
+    const QString start = QStringLiteral("f(x) = ");
+    if (Modus != 1) {
+        z.textxy(x, y, Modus, start + formula);
+        return;
+    }
+    z.textxy(x, y, 1, start);
+    int cx = x + z.textWidth(start);
+    for (const LabelPiece& p : splitExponents(formula)) {
+        z.textxy(cx, p.raised ? y - 18 : y, 1, p.text);
+        cx += z.textWidth(p.text);
+    }
+}

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The formula properties of formula_checks.h on the seed formulas and on
+// seeded random formulas (TALWEDLER_FUZZ_FORMULAS of them), for builds
+// without libFuzzer. Most inputs are made of formula pieces, so the parser
+// gets past its first token.
+#include "formula_checks.h"
+
+#include <QDir>
+#include <QFile>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <random>
+#include <string>
+
+namespace {
+
+TEST(FormulaFuzz, SeedFormulasKeepTheProperties)
+{
+    const QDir dir(QStringLiteral(TALWEDLER_FORMULA_CORPUS));
+    const QStringList files = dir.entryList(QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString& name : files) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        EXPECT_EQ(checkFormula(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                               static_cast<std::size_t>(bytes.size())),
+                  "")
+            << name.toStdString();
+    }
+}
+
+TEST(FormulaFuzz, RandomFormulasKeepTheProperties)
+{
+    const char* env = std::getenv("TALWEDLER_FUZZ_FORMULAS");
+    const int count = env && std::atoi(env) > 0 ? std::atoi(env) : 3000;
+    static const char* const pieces[] = {
+        "x", "1", "0,5", "2.5", "-", "+", "*", "/", "^", "(", ")", "sin(", "cos(", "tan(", "ln(",
+        "log(", "sqrt(", "abs(", "exp(", "e", "pi", "1e300", "0", ";", ",", " ", "<", "?", ":", "x^x",
+    };
+    std::mt19937 rng(20261217);
+    for (int n = 0; n < count; ++n) {
+        std::string input(1, static_cast<char>(rng()));
+        const int len = std::uniform_int_distribution<int>(0, 14)(rng);
+        for (int i = 0; i < len; ++i) {
+            if (rng() % 8 == 0)
+                input += static_cast<char>(rng());
+            else
+                input += pieces[rng() % std::size(pieces)];
+        }
+        const std::string why =
+            checkFormula(reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
+        ASSERT_EQ(why, "") << "input " << n << ": " << input.substr(1);
+    }
+}
+
+}  // namespace
