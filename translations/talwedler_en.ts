@@ -167,6 +167,10 @@
         <source>. Steigung m = %1</source>
         <translation>. Slope m = %1</translation>
     </message>
+    <message>
+        <source> hoch </source>
+        <translation> to the power </translation>
+    </message>
 </context>
 <context>
     <name>Extension</name>
@@ -399,6 +403,22 @@
         <source>Zurück</source>
         <translation>Back</translation>
     </message>
+    <message>
+        <source>   Eigene Funktion</source>
+        <translation>   Own function</translation>
+    </message>
+    <message>
+        <source>f(x) =</source>
+        <translation>f(x) =</translation>
+    </message>
+    <message>
+        <source>von</source>
+        <translation>from</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>to</translation>
+    </message>
 </context>
 <context>
     <name>Lesson</name>
@@ -471,6 +491,101 @@
     <message>
         <source>Ungültiger Wert.</source>
         <translation>Invalid value.</translation>
+    </message>
+    <message>
+        <source>Eigene Funktion f(x), z. B. &quot;0,5*x^2 - 2&quot;.</source>
+        <translation>Own function f(x), e.g. &quot;0.5*x^2 - 2&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>OwnFunction</name>
+    <message>
+        <source>Bitte gib eine Funktion ein, zum Beispiel 0,5*x^2 - 2.</source>
+        <translation>Please enter a function, for example 0.5*x^2 - 2.</translation>
+    </message>
+    <message>
+        <source>Die Funktion ist zu lang: höchstens %1 Zeichen.</source>
+        <translation>The function is too long: at most %1 characters.</translation>
+    </message>
+    <message>
+        <source>Das Zeichen &quot;%1&quot; an Stelle %2 ist in einer Funktion nicht erlaubt.</source>
+        <translation>The character &quot;%1&quot; at position %2 is not allowed in a function.</translation>
+    </message>
+    <message>
+        <source>Unerwartetes Rechenzeichen &quot;%1&quot; an Stelle %2.</source>
+        <translation>Unexpected operator &quot;%1&quot; at position %2.</translation>
+    </message>
+    <message>
+        <source>Unbekanntes Zeichen &quot;%1&quot; an Stelle %2.</source>
+        <translation>Unknown character &quot;%1&quot; at position %2.</translation>
+    </message>
+    <message>
+        <source>Unbekannter Name &quot;%1&quot; an Stelle %2.</source>
+        <translation>Unknown name &quot;%1&quot; at position %2.</translation>
+    </message>
+    <message>
+        <source>Die Funktion endet zu früh an Stelle %1: hier fehlt noch etwas.</source>
+        <translation>The function ends too early at position %1: something is still missing here.</translation>
+    </message>
+    <message>
+        <source>Unerwartetes Trennzeichen an Stelle %1.</source>
+        <translation>Unexpected separator at position %1.</translation>
+    </message>
+    <message>
+        <source>Unerwartet &quot;%1&quot; an Stelle %2: fehlt ein Rechenzeichen (zum Beispiel *)?</source>
+        <translation>Unexpected &quot;%1&quot; at position %2: is an operator (for example *) missing?</translation>
+    </message>
+    <message>
+        <source>Unerwartete Klammer an Stelle %1.</source>
+        <translation>Unexpected bracket at position %1.</translation>
+    </message>
+    <message>
+        <source>Es fehlt eine schließende Klammer.</source>
+        <translation>A closing bracket is missing.</translation>
+    </message>
+    <message>
+        <source>Unerwartete Funktion &quot;%1&quot; an Stelle %2.</source>
+        <translation>Unexpected function &quot;%1&quot; at position %2.</translation>
+    </message>
+    <message>
+        <source>Zu viele Werte für &quot;%1&quot; an Stelle %2.</source>
+        <translation>Too many values for &quot;%1&quot; at position %2.</translation>
+    </message>
+    <message>
+        <source>Zu wenige Werte für &quot;%1&quot; an Stelle %2.</source>
+        <translation>Too few values for &quot;%1&quot; at position %2.</translation>
+    </message>
+    <message>
+        <source>Die Funktion ist nicht lesbar an Stelle %1.</source>
+        <translation>The function cannot be read at position %1.</translation>
+    </message>
+    <message>
+        <source>Die Funktion hat im gewählten Bereich keinen Wert.</source>
+        <translation>The function has no value in the chosen range.</translation>
+    </message>
+    <message>
+        <source>Die Funktion hat im gewählten Bereich keine Stelle mit Wert und Steigung.</source>
+        <translation>The function has no point with a value and a slope in the chosen range.</translation>
+    </message>
+    <message>
+        <source>Im Feld &quot;%1&quot; steht keine Zahl. Lass es leer oder gib eine Zahl ein.</source>
+        <translation>The box &quot;%1&quot; does not hold a number. Leave it empty or enter a number.</translation>
+    </message>
+    <message>
+        <source>&quot;bis&quot; muss größer sein als &quot;von&quot;.</source>
+        <translation>&quot;to&quot; must be greater than &quot;from&quot;.</translation>
+    </message>
+    <message>
+        <source>Der Bereich von &quot;von&quot; bis &quot;bis&quot; ist zu groß.</source>
+        <translation>The range from &quot;from&quot; to &quot;to&quot; is too large.</translation>
+    </message>
+    <message>
+        <source>Der Bereich von &quot;von&quot; bis &quot;bis&quot; ist zu klein.</source>
+        <translation>The range from &quot;from&quot; to &quot;to&quot; is too small.</translation>
+    </message>
+    <message>
+        <source>Dort ist die Funktion oder ihre Steigung nicht definiert.</source>
+        <translation>The function or its slope is not defined there.</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "app/designscale.h"
 
 #include "math/ownfunction.h"
+#include "math/owntexts.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -86,6 +87,7 @@ bool readOptions(const QCommandLineParser& parser, StartOptions& options, QStrin
     }
     if (parser.isSet(QStringLiteral("funktion"))) {
         options.formula = parser.value(QStringLiteral("funktion"));
+        const owntext::TextsForCommandLine inLanguage(texts);
         const OwnFunctionReading r = readOwnFunction(options.formula, QString(), QString());
         if (!r.function) {
             err = QStringLiteral("--funktion: ") + r.message;

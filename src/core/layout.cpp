@@ -80,12 +80,12 @@ const std::array<ControlSpec, ControlCount> table = {{
     {C::HilfePanel, "HilfePanel", K::Panel, Window, 72, 23, 737, 666, QT_TRANSLATE_NOOP("Layout", "HilfePanel"), Plain, Hidden, On, false, 21},
     {C::Memo2, "Memo2", K::Memo, Help, 8, 15, 713, 602, nullptr, Tahoma13, Shown, On, false, 0},
     {C::ButHilfeZurueck, "ButHilfeZurueck", K::Button, Help, 8, 630, 75, 25, QT_TRANSLATE_NOOP("Layout", "Zurück"), Plain, Shown, On, false, 1},
-    {C::Fu6, "Fu6", K::Radio, GroupFu, 24, 210, 241, 17, "   Eigene Funktion", Plain, Hidden, On, false, 5},
-    {C::LabelFormel, "LabelFormel", K::Label, GroupFu, 42, 236, 36, 13, "f(x) =", Plain, Hidden, On, false, -1},
+    {C::Fu6, "Fu6", K::Radio, GroupFu, 24, 210, 241, 17, QT_TRANSLATE_NOOP("Layout", "   Eigene Funktion"), Plain, Hidden, On, false, 5},
+    {C::LabelFormel, "LabelFormel", K::Label, GroupFu, 42, 236, 36, 13, QT_TRANSLATE_NOOP("Layout", "f(x) ="), Plain, Hidden, On, false, -1},
     {C::EditFormel, "EditFormel", K::Edit, GroupFu, 84, 232, 165, 21, "", Plain, Hidden, On, false, 6},
-    {C::LabelVon, "LabelVon", K::Label, GroupFu, 42, 262, 24, 13, "von", Plain, Hidden, On, false, -1},
+    {C::LabelVon, "LabelVon", K::Label, GroupFu, 42, 262, 24, 13, QT_TRANSLATE_NOOP("Layout", "von"), Plain, Hidden, On, false, -1},
     {C::EditVon, "EditVon", K::Edit, GroupFu, 84, 258, 60, 21, "", Plain, Hidden, On, false, 7},
-    {C::LabelBis, "LabelBis", K::Label, GroupFu, 160, 262, 20, 13, "bis", Plain, Hidden, On, false, -1},
+    {C::LabelBis, "LabelBis", K::Label, GroupFu, 160, 262, 20, 13, QT_TRANSLATE_NOOP("Layout", "bis"), Plain, Hidden, On, false, -1},
     {C::EditBis, "EditBis", K::Edit, GroupFu, 189, 258, 60, 21, "", Plain, Hidden, On, false, 8},
 }};
 

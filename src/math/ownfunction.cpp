@@ -15,14 +15,14 @@ constexpr double MaxRangeWidth = 1e6;
 constexpr double MinRangeWidth = 1e-2;
 constexpr int Samples = 600;
 
-bool readBound(const QString& text, const char* field, const QLocale& locale, double& out,
+bool readBound(const QString& text, owntext::RangeField field, const QLocale& locale, double& out,
                QString& message)
 {
     if (text.trimmed().isEmpty())
         return true;
     const std::optional<double> v = readNumber(text, locale);
     if (!v || !std::isfinite(*v)) {
-        message = owntext::badRangeNumber(QString::fromLatin1(field));
+        message = owntext::badRangeNumber(field);
         return false;
     }
     out = *v;
@@ -69,8 +69,8 @@ OwnFunctionReading readOwnFunction(const QString& formula, const QString& von, c
     }
     auto fn = std::make_shared<OwnFunction>();
     fn->formula = read.formula;
-    if (!readBound(von, "von", locale, fn->von, r.message)
-        || !readBound(bis, "bis", locale, fn->bis, r.message))
+    if (!readBound(von, owntext::RangeField::Von, locale, fn->von, r.message)
+        || !readBound(bis, owntext::RangeField::Bis, locale, fn->bis, r.message))
         return r;
     if (!(fn->bis > fn->von)) {
         r.message = owntext::emptyRange();

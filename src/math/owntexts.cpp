@@ -1,105 +1,163 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "math/owntexts.h"
 
+#include "core/language.h"
+
+#include <QCoreApplication>
+
 namespace owntext {
+
+namespace {
+
+// Set while the command line is read, before the application has texts.
+bool forCommandLine = false;
+const QTranslator* commandLineTexts = nullptr;
+
+QString text(const char* context, const char* source)
+{
+    if (forCommandLine)
+        return translatedBy(commandLineTexts, context, source);
+    return QCoreApplication::translate(context, source);
+}
+
+QString text(const char* source)
+{
+    return text("OwnFunction", source);
+}
+
+}  // namespace
+
+TextsForCommandLine::TextsForCommandLine(const QTranslator* texts)
+    : wasActive_(forCommandLine), previous_(commandLineTexts)
+{
+    forCommandLine = true;
+    commandLineTexts = texts;
+}
+
+TextsForCommandLine::~TextsForCommandLine()
+{
+    forCommandLine = wasActive_;
+    commandLineTexts = previous_;
+}
 
 QString emptyFormula()
 {
-    return QStringLiteral("Bitte gib eine Funktion ein, zum Beispiel 0,5*x^2 - 2.");
+    return text(QT_TRANSLATE_NOOP("OwnFunction", "Bitte gib eine Funktion ein, zum Beispiel 0,5*x^2 - 2."));
 }
 
 QString formulaTooLong(int maxLength)
 {
-    return QStringLiteral("Die Funktion ist zu lang: höchstens %1 Zeichen.").arg(maxLength);
+    return text(QT_TRANSLATE_NOOP("OwnFunction", "Die Funktion ist zu lang: höchstens %1 Zeichen.")).arg(maxLength);
 }
 
 QString invalidCharacter(QChar c, int position)
 {
-    return QStringLiteral("Das Zeichen \"%1\" an Stelle %2 ist in einer Funktion nicht erlaubt.")
+    return text(QT_TRANSLATE_NOOP("OwnFunction", "Das Zeichen \"%1\" an Stelle %2 ist in einer Funktion nicht erlaubt."))
         .arg(c)
         .arg(position);
 }
 
+// The name muparser stumbled over: it passes the whole rest of the text.
+QString leadingName(const QString& token)
+{
+    qsizetype n = 1;
+    while (n < token.size() && (token[n].isLetterOrNumber() || token[n] == QLatin1Char('_')))
+        ++n;
+    return token.left(n);
+}
+
 QString parseError(int code, const QString& token, int position)
 {
-    const QString at = QStringLiteral(" an Stelle %1").arg(position);
+    // Whole sentences, so that a translation can order its words freely.
+    const char* message = nullptr;
+    QString shown = token;
     switch (code) {
     case 0:  // unexpected operator
-        return QStringLiteral("Unerwartetes Rechenzeichen \"%1\"").arg(token) + at + QLatin1Char('.');
-    case 1: {  // unknown token: muparser passes the rest of the text
-        if (token.isEmpty() || !token[0].isLetter())
-            return QStringLiteral("Unbekanntes Zeichen \"%1\"").arg(token.left(1)) + at + QLatin1Char('.');
-        qsizetype n = 1;
-        while (n < token.size() && (token[n].isLetterOrNumber() || token[n] == QLatin1Char('_')))
-            ++n;
-        return QStringLiteral("Unbekannter Name \"%1\"").arg(token.left(n)) + at + QLatin1Char('.');
-    }
+        message = QT_TRANSLATE_NOOP("OwnFunction", "Unerwartetes Rechenzeichen \"%1\" an Stelle %2.");
+        break;
+    case 1:  // unknown token
+        if (token.isEmpty() || !token[0].isLetter()) {
+            message = QT_TRANSLATE_NOOP("OwnFunction", "Unbekanntes Zeichen \"%1\" an Stelle %2.");
+            shown = token.left(1);
+        } else {
+            message = QT_TRANSLATE_NOOP("OwnFunction", "Unbekannter Name \"%1\" an Stelle %2.");
+            shown = leadingName(token);
+        }
+        break;
     case 2:  // unexpected end
-        return QStringLiteral("Die Funktion endet zu früh") + at + QStringLiteral(": hier fehlt noch etwas.");
+        return text(QT_TRANSLATE_NOOP("OwnFunction", "Die Funktion endet zu früh an Stelle %1: hier fehlt noch etwas.")).arg(position);
     case 3:  // argument separator
-        return QStringLiteral("Unerwartetes Trennzeichen") + at + QLatin1Char('.');
+        return text(QT_TRANSLATE_NOOP("OwnFunction", "Unerwartetes Trennzeichen an Stelle %1.")).arg(position);
     case 5:  // value
     case 6:  // variable
-        return QStringLiteral("Unerwartet \"%1\"").arg(token) + at
-               + QStringLiteral(": fehlt ein Rechenzeichen (zum Beispiel *)?");
+        message = QT_TRANSLATE_NOOP("OwnFunction", "Unerwartet \"%1\" an Stelle %2: fehlt ein Rechenzeichen (zum Beispiel *)?");
+        break;
     case 7:  // parenthesis
-        return QStringLiteral("Unerwartete Klammer") + at + QLatin1Char('.');
+        return text(QT_TRANSLATE_NOOP("OwnFunction", "Unerwartete Klammer an Stelle %1.")).arg(position);
     case 11:  // missing parenthesis
-        return QStringLiteral("Es fehlt eine schließende Klammer.");
+        return text(QT_TRANSLATE_NOOP("OwnFunction", "Es fehlt eine schließende Klammer."));
     case 12:  // function
-        return QStringLiteral("Unerwartete Funktion \"%1\"").arg(token) + at + QLatin1Char('.');
+        message = QT_TRANSLATE_NOOP("OwnFunction", "Unerwartete Funktion \"%1\" an Stelle %2.");
+        break;
     case 14:
-        return QStringLiteral("Zu viele Werte für \"%1\"").arg(token) + at + QLatin1Char('.');
+        message = QT_TRANSLATE_NOOP("OwnFunction", "Zu viele Werte für \"%1\" an Stelle %2.");
+        break;
     case 15:
-        return QStringLiteral("Zu wenige Werte für \"%1\"").arg(token) + at + QLatin1Char('.');
+        message = QT_TRANSLATE_NOOP("OwnFunction", "Zu wenige Werte für \"%1\" an Stelle %2.");
+        break;
     default:
-        return QStringLiteral("Die Funktion ist nicht lesbar") + at + QLatin1Char('.');
+        return text(QT_TRANSLATE_NOOP("OwnFunction", "Die Funktion ist nicht lesbar an Stelle %1.")).arg(position);
     }
+    return text(message).arg(shown).arg(position);
 }
 
 QString noValueInRange()
 {
-    return QStringLiteral("Die Funktion hat im gewählten Bereich keinen Wert.");
+    return text(QT_TRANSLATE_NOOP("OwnFunction", "Die Funktion hat im gewählten Bereich keinen Wert."));
 }
 
 QString noUsablePoint()
 {
-    return QStringLiteral("Die Funktion hat im gewählten Bereich keine Stelle mit Wert und Steigung.");
+    return text(QT_TRANSLATE_NOOP("OwnFunction", "Die Funktion hat im gewählten Bereich keine Stelle mit Wert und Steigung."));
 }
 
-QString badRangeNumber(const QString& which)
+QString badRangeNumber(RangeField field)
 {
-    return QStringLiteral("Im Feld \"%1\" steht keine Zahl. Lass es leer oder gib eine Zahl ein.").arg(which);
+    // The caption of the field, as the student sees it beside the box.
+    const char* caption = field == RangeField::Von ? QT_TRANSLATE_NOOP("Layout", "von") : QT_TRANSLATE_NOOP("Layout", "bis");
+    return text(QT_TRANSLATE_NOOP("OwnFunction", "Im Feld \"%1\" steht keine Zahl. Lass es leer oder gib eine Zahl ein."))
+        .arg(text("Layout", caption));
 }
 
 QString emptyRange()
 {
-    return QStringLiteral("\"bis\" muss größer sein als \"von\".");
+    return text(QT_TRANSLATE_NOOP("OwnFunction", "\"bis\" muss größer sein als \"von\"."));
 }
 
 QString rangeTooWide()
 {
-    return QStringLiteral("Der Bereich von \"von\" bis \"bis\" ist zu groß.");
+    return text(QT_TRANSLATE_NOOP("OwnFunction", "Der Bereich von \"von\" bis \"bis\" ist zu groß."));
 }
 
 QString rangeTooNarrow()
 {
-    return QStringLiteral("Der Bereich von \"von\" bis \"bis\" ist zu klein.");
+    return text(QT_TRANSLATE_NOOP("OwnFunction", "Der Bereich von \"von\" bis \"bis\" ist zu klein."));
 }
 
 QString pointUndefined()
 {
-    return QStringLiteral("Dort ist die Funktion oder ihre Steigung nicht definiert.");
+    return text(QT_TRANSLATE_NOOP("OwnFunction", "Dort ist die Funktion oder ihre Steigung nicht definiert."));
 }
 
 QString labelHeading()
 {
-    return QStringLiteral("Verlauf der Skipiste :");
+    // The same heading as above the five built-in functions.
+    return text("Functions", QT_TRANSLATE_NOOP("Functions", "Verlauf der Skipiste :"));
 }
 
 QString spokenPower()
 {
-    return QStringLiteral(" hoch ");
+    return text("Describe", QT_TRANSLATE_NOOP("Describe", " hoch "));
 }
 
 }  // namespace owntext

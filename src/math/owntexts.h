@@ -1,12 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every German text of the teacher's own function in one place: the
-// messages of the formula check, of the points where f or f' is not defined,
-// and the label shown in the picture.
+// Every text of the teacher's own function in one place, in the language
+// of the program: the messages of the formula check, of the points where f
+// or f' is not defined, and the label shown in the picture.
 #pragma once
 
 #include <QString>
 
+class QTranslator;
+
 namespace owntext {
+
+// While alive, the texts come from texts (nullptr: German) instead of the
+// application's; for the command line, read before the application exists.
+class TextsForCommandLine {
+public:
+    explicit TextsForCommandLine(const QTranslator* texts);
+    ~TextsForCommandLine();
+    TextsForCommandLine(const TextsForCommandLine&) = delete;
+    TextsForCommandLine& operator=(const TextsForCommandLine&) = delete;
+
+private:
+    bool wasActive_;
+    const QTranslator* previous_;
+};
+
+enum class RangeField { Von, Bis };
 
 QString emptyFormula();
 QString formulaTooLong(int maxLength);
@@ -15,7 +33,7 @@ QString invalidCharacter(QChar c, int position);
 QString parseError(int code, const QString& token, int position);
 QString noValueInRange();
 QString noUsablePoint();
-QString badRangeNumber(const QString& which);
+QString badRangeNumber(RangeField field);
 QString emptyRange();
 QString rangeTooWide();
 QString rangeTooNarrow();

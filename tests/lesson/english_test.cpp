@@ -4,9 +4,13 @@
 #include "lesson_fixture.h"
 
 #include "core/language.h"
+#include "lesson/choice.h"
 #include "lesson/commands.h"
+#include "math/functions.h"
+#include "math/ownfunction.h"
 #include "navigation/moves.h"
 #include "navigation/zoom.h"
+#include "scene/describe.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +23,17 @@ protected:
 
     std::unique_ptr<QTranslator> texts;
 };
+
+// The function panel with "Own function", a formula and its range, then OK.
+void chooseOwn(LessonCore& l, const char* formula, const char* from = "", const char* to = "")
+{
+    ButFunktionAuswaehlenClick(l.c);
+    FuClick(l.c, OwnFunctionNumber);
+    l.ui.setCaption(Control::EditFormel, QString::fromUtf8(formula));
+    l.ui.setCaption(Control::EditVon, QString::fromUtf8(from));
+    l.ui.setCaption(Control::EditBis, QString::fromUtf8(to));
+    ButFuClick(l.c);
+}
 
 // A new slope width, then the picture that computes its slope.
 void moveCloser(LessonCore& l)
@@ -107,4 +122,57 @@ TEST_F(English, ZoomMessageToggleCaptionsAndKeyLog)
     l.c.keys.press(vk::Right);
     OnKeydown(l.c);
     EXPECT_EQ(l.ui.lines(Control::ListBoxTaste).last(), QStringLiteral("Skier to the right"));
+}
+
+TEST_F(English, OwnFunctionPanelMessages)
+{
+    LocaleGuard locale(QLocale(QLocale::English, QLocale::UnitedStates));
+    struct Case {
+        const char* formula;
+        const char* from;
+        const char* to;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"", "", "", "Please enter a function, for example 0.5*x^2 - 2."},
+        {"sinn(x)", "", "", "Unknown name \"sinn\" at position 1."},
+        {"2x", "", "", "Unexpected \"x\" at position 2: is an operator (for example *) missing?"},
+        {"x*", "", "", "The function ends too early at position 3: something is still missing here."},
+        {"(x+1", "", "", "A closing bracket is missing."},
+        {"sin(x,2)", "", "", "Too many values for \"sin\" at position 8."},
+        {"x ä 2", "", "", "The character \"ä\" at position 3 is not allowed in a function."},
+        {"x^^2", "", "", "Unexpected operator \"^\" at position 3."},
+        {"x", "a", "", "The box \"from\" does not hold a number. Leave it empty or enter a number."},
+        {"x", "", "b", "The box \"to\" does not hold a number. Leave it empty or enter a number."},
+        {"x", "3", "1", "\"to\" must be greater than \"from\"."},
+        {"x", "0", "0.001", "The range from \"from\" to \"to\" is too small."},
+        {"sqrt(-1-x^2)", "", "", "The function has no value in the chosen range."},
+    };
+    for (const Case& c : cases) {
+        LessonCore l(1);
+        chooseOwn(l, c.formula, c.from, c.to);
+        ASSERT_EQ(l.ui.messages.size(), 1u) << c.formula;
+        EXPECT_EQ(l.ui.messages[0], QString::fromUtf8(c.message)) << c.formula;
+    }
+}
+
+TEST_F(English, OwnFunctionGapHeadingAndSpokenPower)
+{
+    LocaleGuard locale(QLocale(QLocale::English, QLocale::UnitedStates));
+    LessonCore l(2);
+    chooseOwn(l, "sqrt(x)^3", "-2", "2");
+    ASSERT_TRUE(l.ui.messages.empty());
+    l.c.ZeichenFlaeche1.clearRecord();
+    l.c.ZeichenFlaeche1.setRecording(true);
+    redraw(l.c);
+    bool heading = false;
+    for (const TextRecord& r : l.c.ZeichenFlaeche1.recordedTexts())
+        heading = heading || r.text == QStringLiteral("Shape of the ski slope:");
+    EXPECT_TRUE(heading);
+    EXPECT_TRUE(describePicture(l.s()).startsWith(QStringLiteral("Ski slope: f(x) = sqrt(x) to the power 3. ")))
+        << describePicture(l.s()).toStdString();
+    for (int i = 0; i < 100 && l.ui.messages.empty(); ++i)
+        NachLinks(l.c);
+    ASSERT_EQ(l.ui.messages.size(), 1u);
+    EXPECT_EQ(l.ui.messages[0], QStringLiteral("The function or its slope is not defined there."));
 }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command line's --funktion: a readable formula is kept for the start,
-// anything else ends the start with the reader's German message.
+// anything else ends the start with the reader's message, in the language
+// of the command line's other texts.
 #include "app/options.h"
+#include "math/ownfunction.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -36,6 +38,30 @@ TEST(FunktionOption, TakesAFormulaInTheLocalesNumbers)
     }
     const ParsedCommandLine none = parseCommandLine({QStringLiteral("talwedler")});
     EXPECT_TRUE(none.options.formula.isEmpty());
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST(FunktionOption, MessageFollowsTheLanguageOfTheCommandLine)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const QString talwedler = QStringLiteral("talwedler");
+    const QString bad = QStringLiteral("sinn(x)");
+    const ParsedCommandLine byLocale =
+        parseCommandLine({talwedler, QStringLiteral("--funktion"), bad}, Language::English);
+    EXPECT_TRUE(byLocale.err.startsWith(QStringLiteral("--funktion: Unknown name \"sinn\" at position 1.\n")))
+        << byLocale.err.toStdString();
+    const ParsedCommandLine byOption = parseCommandLine(
+        {talwedler, QStringLiteral("--sprache"), QStringLiteral("en"), QStringLiteral("--funktion"), bad}, Language::German);
+    EXPECT_TRUE(byOption.err.startsWith(QStringLiteral("--funktion: Unknown name \"sinn\" at position 1.\n")))
+        << byOption.err.toStdString();
+    const ParsedCommandLine german = parseCommandLine(
+        {talwedler, QStringLiteral("--sprache"), QStringLiteral("de"), QStringLiteral("--funktion"), QStringLiteral("x*")},
+        Language::English);
+    EXPECT_TRUE(german.err.startsWith(
+        QStringLiteral("--funktion: Die Funktion endet zu früh an Stelle 3: hier fehlt noch etwas.\n")))
+        << german.err.toStdString();
+    // Read later in the program, the messages come from its installed texts again.
+    EXPECT_EQ(readOwnFunction(bad, {}, {}).message, QStringLiteral("Unbekannter Name \"sinn\" an Stelle 1."));
     QLocale::setDefault(QLocale::c());
 }
 

@@ -70,6 +70,13 @@ const Captions captions[] = {
     {Control::ButHilfe, "Hilfe", "Help"},
     {Control::HilfePanel, "HilfePanel", "Help panel"},
     {Control::ButHilfeZurueck, "Zurück", "Back"},
+    {Control::Fu6, "   Eigene Funktion", "   Own function"},
+    {Control::LabelFormel, "f(x) =", "f(x) ="},
+    {Control::EditFormel, "", ""},
+    {Control::LabelVon, "von", "from"},
+    {Control::EditVon, "", ""},
+    {Control::LabelBis, "bis", "to"},
+    {Control::EditBis, "", ""},
 };
 
 struct HelpEnds {
