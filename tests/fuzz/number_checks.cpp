@@ -93,6 +93,11 @@ std::string checkGeneral(double x, const QLocale& locale)
     const std::optional<double> back = readNumber(text, locale);
     std::ostringstream why;
     why.precision(17);
+    // Near the largest double, 15 digits round up past it: such a text names
+    // a number no double holds, and reading it must refuse it.
+    const bool roundsPastLargest = std::fabs(x) >= 1.797693134862315e308;
+    if (!back && roundsPastLargest)
+        return std::string();
     if (!back) {
         why << "generalNumberText(" << x << ") = " << show(text) << " does not read back";
         return why.str();
