@@ -49,6 +49,22 @@ QString firstBadCharacter(const QString& text)
     return QString();
 }
 
+// Position (from 1) of the first argument separator outside brackets.
+int topLevelSeparator(const QString& text, char separator)
+{
+    int depth = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('('))
+            ++depth;
+        else if (c == QLatin1Char(')'))
+            --depth;
+        else if (depth <= 0 && c == QLatin1Char(separator))
+            return static_cast<int>(i) + 1;
+    }
+    return static_cast<int>(text.size());
+}
+
 void configure(mu::Parser& p, double* x, QChar decimalPoint)
 {
     const char dec = decimalPoint == QLatin1Char(',') ? ',' : '.';
@@ -86,6 +102,14 @@ FormulaReading FormulaReading::read(const QString& typed, QChar decimalPoint)
         configure(f->parser_->parser, &f->parser_->x, decimalPoint);
         f->parser_->parser.SetExpr(text.toStdString());
         f->parser_->parser.Eval();  // parses now, so errors show here
+        // muparser takes "a, b" as a list and keeps b: in English "0,5*x"
+        // would silently become 5*x.
+        if (f->parser_->parser.GetNumResults() > 1) {
+            const char separator = decimalPoint == QLatin1Char(',') ? ';' : ',';
+            r.message = owntext::parseError(mu::ecUNEXPECTED_ARG_SEP, QString(),
+                                            topLevelSeparator(text, separator));
+            return r;
+        }
     } catch (const mu::Parser::exception_type& e) {
         // Positions count from 0 in muparser; missing text sits at the end.
         const int pos = std::clamp(e.GetPos(), 0, static_cast<int>(text.size()));

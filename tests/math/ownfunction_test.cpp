@@ -52,6 +52,10 @@ TEST(OwnFunction, ValidFormulasHaveTheirValues)
     const auto en = read(QStringLiteral("0.5*x^2 + max(x, 1)"), English);
     ASSERT_TRUE(en);
     EXPECT_DOUBLE_EQ(en->f(2), 4);
+    // With a decimal point, "0,5*x" is a list, never silently 5*x.
+    const OwnFunctionReading list = readOwnFunction(QStringLiteral("0,5*x"), {}, {}, English);
+    EXPECT_FALSE(list.function);
+    EXPECT_EQ(list.message, QStringLiteral("Unerwartetes Trennzeichen an Stelle 2."));
 }
 
 TEST(OwnFunction, UnreadableFormulasNameTheProblemAndItsPlace)
@@ -76,6 +80,7 @@ TEST(OwnFunction, UnreadableFormulasNameTheProblemAndItsPlace)
         {"sin(x) + cosx*2", "Unbekannter Name \"cosx\" an Stelle 10."},
         {"sqrt(-1-x^2)", "Die Funktion hat im gewählten Bereich keinen Wert."},
         {"ln(-1)", "Die Funktion hat im gewählten Bereich keinen Wert."},
+        {"x; 2", "Unerwartetes Trennzeichen an Stelle 2."},
     };
     for (const Case& c : cases) {
         const OwnFunctionReading r = readOwnFunction(QString::fromUtf8(c.formula), QString(), QString(), German);
