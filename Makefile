@@ -61,7 +61,7 @@ bench: setup
 	./build-bench/bench/talwedler_bench --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 	./build-bench/bench/talwedler_startup 9
 
-# The two README commands on a bare Debian 12 tree (root, 30-60 minutes).
+# The two README commands on a bare Debian 12 tree (root, 60-90 minutes).
 fresh-check:
 	./scripts/fresh-check.sh
 

@@ -49,10 +49,10 @@ WindowScale::WindowScale(QWidget* window, QWidget* pictureBox, QSize designSize,
 
 QAction* WindowScale::addCommand(int index, void (WindowScale::*run)())
 {
-    const CommandSpec& spec = Commands[index];
-    auto* action = new QAction(QCoreApplication::translate("WindowScale", spec.text), this);
+    const CommandSpec& entry = Commands[index];
+    auto* action = new QAction(QCoreApplication::translate("WindowScale", entry.text), this);
     QList<QKeySequence> keys;
-    for (QKeyCombination k : spec.keys) {
+    for (QKeyCombination k : entry.keys) {
         if (k.key() != Qt::Key_unknown)
             keys.append(QKeySequence(k));
     }
@@ -67,8 +67,8 @@ bool WindowScale::isScaleKey(const QKeyEvent& event)
 {
     const auto mods = event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const QKeyCombination pressed(mods, Qt::Key(event.key()));
-    for (const CommandSpec& spec : Commands) {
-        for (QKeyCombination k : spec.keys) {
+    for (const CommandSpec& entry : Commands) {
+        for (QKeyCombination k : entry.keys) {
             if (k.key() != Qt::Key_unknown && k == pressed)
                 return true;
         }
