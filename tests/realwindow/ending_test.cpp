@@ -18,8 +18,20 @@ protected:
     void startLessonOne()
     {
         const Model m(1);
+        const auto curveMissing = [&] {
+            return waitForAll({greenNear(m.curvePixel(16), "curve"), greenNear(m.curvePixel(3), "curve")});
+        };
         click(Control::ButStart1);
-        ASSERT_EQ(waitForAll({greenNear(m.curvePixel(16), "curve"), greenNear(m.curvePixel(3), "curve")}), QString());
+        QString missing = curveMissing();
+        // Weston now and then drops the first click into a window that has
+        // just replaced another one; the start panel is still there, so the
+        // click is simply made again.
+        if (!missing.isEmpty() && platform == Platform::Wayland) {
+            movePointerIn();
+            click(Control::ButStart1);
+            missing = curveMissing();
+        }
+        ASSERT_EQ(missing, QString());
     }
 
     // Lesson 1 runs and the message about a text that is no number is open.
