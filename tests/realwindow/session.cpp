@@ -88,6 +88,13 @@ void RealWindow::TearDown()
         shot.save(QStringLiteral("%1/%2.png").arg(keep, QString(name).replace(QLatin1Char('/'), QLatin1Char('_'))));
     }
     program.stop();
+    // What the program wrote to stderr (a sanitizer report, say) explains
+    // a failed test.
+    if (HasFailure()) {
+        QFile err(tmp.filePath(QStringLiteral("program.err")));
+        if (err.open(QIODevice::ReadOnly))
+            std::cerr << "program stderr:\n" << err.readAll().right(8000).toStdString() << std::endl;
+    }
     wm.stop();
     compositor.stop();
     if (x_) {
@@ -145,6 +152,7 @@ void RealWindow::launch(const QString& locale)
         }
     }
     program->setProcessEnvironment(programEnvironment());
+    program->setStandardErrorFile(tmp.filePath(QStringLiteral("program.err")), QIODevice::Append);
     program->start(QStringLiteral(TALWEDLER_BINARY), programArgs);
     ASSERT_TRUE(program->waitForStarted(5000));
     wid.clear();
