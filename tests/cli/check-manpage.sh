@@ -5,6 +5,9 @@
 # talwedler --help lists, the six command keys and the exit codes.
 # Usage: check-manpage.sh PAGE BINARY
 set -eu
+# One UTF-8 locale for man, col and grep alike: in the bare C locale col
+# mangles the page's umlauts.
+export LC_ALL=C.UTF-8
 page=$1
 bin=$2
 work=$(mktemp -d)
