@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+#include "seed_corpus.h"
+
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <random>
@@ -16,18 +18,7 @@ namespace {
 
 TEST(FormulaFuzz, SeedFormulasKeepTheProperties)
 {
-    const QDir dir(QStringLiteral(TALWEDLER_FORMULA_CORPUS));
-    const QStringList files = dir.entryList(QDir::Files);
-    ASSERT_FALSE(files.isEmpty());
-    for (const QString& name : files) {
-        QFile f(dir.filePath(name));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        const QByteArray bytes = f.readAll();
-        EXPECT_EQ(checkFormula(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                               static_cast<std::size_t>(bytes.size())),
-                  "")
-            << name.toStdString();
-    }
+    expectSeedsKeepProperties(QStringLiteral(TALWEDLER_FORMULA_CORPUS), checkFormula);
 }
 
 TEST(FormulaFuzz, RandomFormulasKeepTheProperties)
