@@ -48,6 +48,7 @@ Surface& Surface::operator=(const Surface& other)
     if (this == &other)
         return *this;
     finishPainting();
+    fills_.discard();
     img_ = other.image();
     width_ = other.width_;
     height_ = other.height_;
@@ -76,6 +77,7 @@ void Surface::setScale(double k)
     if (k == scale_)
         return;
     finishPainting();
+    fills_.discard();
     scale_ = k;
     img_ = QImage(int(edge(width_)), int(edge(height_)), QImage::Format_RGB32);
     img_.setDevicePixelRatio(k);
@@ -85,6 +87,7 @@ void Surface::setScale(double k)
 
 const QImage& Surface::image() const
 {
+    writeFills();
     finishPainting();
     bufferStale_ = true;  // the caller may keep a copy that shares the pixels
     return img_;
@@ -92,6 +95,7 @@ const QImage& Surface::image() const
 
 QRgb Surface::pixel(int x, int y) const
 {
+    writeFills();
     finishPainting();
     if (scale_ == 1.0)
         return img_.pixel(x, y);
@@ -103,8 +107,8 @@ long long Surface::edge(long long v) const { return deviceEdge(v, scale_); }
 
 QPainter& Surface::painter()
 {
+    buffer();  // writes queued boxes, detaches from any copy handed out before
     if (!painter_) {
-        buffer();  // detach from any copy handed out before
         painter_ = std::make_unique<QPainter>(&img_);
         painter_->setRenderHint(QPainter::Antialiasing, false);
         // QPainter scales by the image's ratio only from 1 upwards.
@@ -156,8 +160,15 @@ void Surface::lineTo(int x, int y)
         segment(from.x(), from.y(), x, y);
 }
 
-// Direct access to the pixels; detaches the image from copies handed out.
+// Direct access to the pixels, with the queued boxes written; detaches the
+// image from copies handed out.
 PixelBuffer Surface::buffer()
+{
+    writeFills();
+    return rawBuffer();
+}
+
+PixelBuffer Surface::rawBuffer() const
 {
     if (bufferStale_) {
         bits_ = reinterpret_cast<std::uint32_t*>(img_.bits());
@@ -166,9 +177,25 @@ PixelBuffer Surface::buffer()
     return {bits_, img_.bytesPerLine() / 4, img_.width(), img_.height()};
 }
 
+void Surface::writeFills() const
+{
+    if (!fills_.empty())
+        fills_.write(rawBuffer());
+}
+
+// Box of device edges with its rim `in` pixels inwards and `out` outwards.
+void Surface::queueBox(long long left, long long top, long long right, long long bottom, long long in,
+                       long long out, QRgb rim, QRgb inside)
+{
+    if (fills_.size() >= FillQueue::MaxQueued)
+        writeFills();
+    fills_.add({left - out, top - out, right + out, bottom + out}, {left + in, top + in, right - in, bottom - in},
+               rim, inside, img_.width(), img_.height());
+}
+
 void Surface::fillBox(long long left, long long top, long long right, long long bottom, QRgb c)
 {
-    ::fillBox(buffer(), edge(left), edge(top), edge(right), edge(bottom), c);
+    queueBox(edge(left), edge(top), edge(right), edge(bottom), 0, 0, c, c);
 }
 
 void Surface::segment(int x1, int y1, int x2, int y2)
@@ -227,20 +254,7 @@ void Surface::box(int x1, int y1, int x2, int y2)
     const long long logicalOut = (w - 1) / 2;
     const long long wd = scale_ == 1.0 ? w : deviceWidth(int(w), scale_);
     const long long out = scale_ == 1.0 ? logicalOut : std::llround(double(logicalOut) * scale_);
-    const long long in = wd - out;
-    const Box d{edge(o.left), edge(o.top), edge(o.right), edge(o.bottom)};
-    const Box outer{d.left - out, d.top - out, d.right + out, d.bottom + out};
-    const Box inner{d.left + in, d.top + in, d.right - in, d.bottom - in};
-    const PixelBuffer buf = buffer();
-    if (inner.left >= inner.right || inner.top >= inner.bottom) {
-        ::fillBox(buf, outer.left, outer.top, outer.right, outer.bottom, pen_);
-        return;
-    }
-    ::fillBox(buf, outer.left, outer.top, outer.right, inner.top, pen_);
-    ::fillBox(buf, outer.left, inner.bottom, outer.right, outer.bottom, pen_);
-    ::fillBox(buf, outer.left, inner.top, inner.left, inner.bottom, pen_);
-    ::fillBox(buf, inner.right, inner.top, outer.right, inner.bottom, pen_);
-    ::fillBox(buf, inner.left, inner.top, inner.right, inner.bottom, fill_);
+    queueBox(edge(o.left), edge(o.top), edge(o.right), edge(o.bottom), wd - out, out, pen_, fill_);
 }
 
 void Surface::Kasten(int x1, int y1, int x2, int y2, QRgb color)
@@ -334,8 +348,8 @@ void Surface::textxy(int x, int y, int mode, const QString& text)
 void Surface::clear()
 {
     finishPainting();
-    img_.fill(WindowBackground);
-    bufferStale_ = true;
+    fills_.discard();
+    queueBox(0, 0, img_.width(), img_.height(), 0, 0, WindowBackground, WindowBackground);
     fill_ = WindowBackground;
     fontColor_ = WindowText;
     if (fontHeight_ != WindowFontHeight)

@@ -13,6 +13,8 @@
 // from an unscaled surface.
 #pragma once
 
+#include "draw/fillqueue.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QGlyphRun>
@@ -106,8 +108,14 @@ private:
 
     QPainter& painter();
     void finishPainting() const;
+    // Writes the queued boxes; every path that reads or draws pixels
+    // otherwise calls this first.
+    void writeFills() const;
+    void queueBox(long long left, long long top, long long right, long long bottom, long long in,
+                  long long out, QRgb rim, QRgb inside);
     void setFont(int height);
     PixelBuffer buffer();
+    PixelBuffer rawBuffer() const;
     void segment(int x1, int y1, int x2, int y2);
     void scaledSegment(int x1, int y1, int x2, int y2);
     void fillBox(long long left, long long top, long long right, long long bottom, QRgb c);
@@ -115,7 +123,8 @@ private:
     // Device edge of a logical coordinate.
     long long edge(long long v) const;
 
-    QImage img_;
+    // Mutable: the queued boxes are written when a const reader asks for the image.
+    mutable QImage img_;
     int width_ = 0, height_ = 0;
     double scale_ = 1;
     // Opened on the first painter-drawn primitive, closed when the image is read.
@@ -132,7 +141,8 @@ private:
     mutable QHash<QPair<int, QString>, ShapedText> shapedTexts_;
     // Cached pixel access; renewed after the image may have been shared or reallocated.
     mutable bool bufferStale_ = true;
-    std::uint32_t* bits_ = nullptr;
+    mutable std::uint32_t* bits_ = nullptr;
+    mutable FillQueue fills_;
     QPoint pos_;
     bool recording_ = false;
     std::vector<TextRecord> record_;
