@@ -69,9 +69,8 @@ void FillQueue::add(DeviceRect outer, DeviceRect inner, QRgb rim, QRgb fillColor
 void FillQueue::write(const PixelBuffer& buf)
 {
     for (const Box& b : boxes_) {
-        if (b.inner.empty()) {
-            if (b.fillInner)
-                fill(buf, b.outer, b.fill);
+        if (b.inner.empty()) {  // solid boxes that change nothing were never queued
+            fill(buf, b.outer, b.fill);
             continue;
         }
         const DeviceRect& o = b.outer;

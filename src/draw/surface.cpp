@@ -348,7 +348,7 @@ void Surface::textxy(int x, int y, int mode, const QString& text)
 void Surface::clear()
 {
     finishPainting();
-    fills_.discard();
+    // Covers, and so drops, whatever is still queued.
     queueBox(0, 0, img_.width(), img_.height(), 0, 0, WindowBackground, WindowBackground);
     fill_ = WindowBackground;
     fontColor_ = WindowText;

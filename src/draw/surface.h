@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing surface: an 833 x 706 image with a persistent drawing state
 // (pen colour and width, fill colour, font height and colour, current
-// position). Every primitive draws into the image at once.
+// position). Boxes and text cells are queued (fillqueue.h) and written
+// before anything else touches or reads the pixels; every other primitive
+// draws into the image at once.
 //
 // The surface has a scale factor k, also a fractional one (the window's
 // design scale times the screen's pixel ratio): the image then has about

@@ -14,6 +14,7 @@
 #include "math/numbers.h"
 #include "math/ownfunction.h"
 #include "navigation/moves.h"
+#include "seed_corpus.h"
 
 #include <QString>
 #include <algorithm>
@@ -28,15 +29,6 @@
 namespace {
 
 constexpr int Shards = 8;
-
-int envCount(const char* name, int fallback)
-{
-    const char* v = std::getenv(name);
-    if (!v || !*v)
-        return fallback;
-    const int n = std::atoi(v);
-    return n > 0 ? n : fallback;
-}
 
 constexpr int SixKeys[] = {vk::Right, vk::Left, vk::Up, vk::Down, vk::PageUp, vk::PageDown};
 

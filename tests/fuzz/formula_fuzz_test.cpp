@@ -5,11 +5,8 @@
 // gets past its first token.
 #include "formula_checks.h"
 
-#include <QDir>
-#include <QFile>
 #include "seed_corpus.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
@@ -23,8 +20,7 @@ TEST(FormulaFuzz, SeedFormulasKeepTheProperties)
 
 TEST(FormulaFuzz, RandomFormulasKeepTheProperties)
 {
-    const char* env = std::getenv("TALWEDLER_FUZZ_FORMULAS");
-    const int count = env && std::atoi(env) > 0 ? std::atoi(env) : 3000;
+    const int count = envCount("TALWEDLER_FUZZ_FORMULAS", 3000);
     static const char* const pieces[] = {
         "x", "1", "0,5", "2.5", "-", "+", "*", "/", "^", "(", ")", "sin(", "cos(", "tan(", "ln(",
         "log(", "sqrt(", "abs(", "exp(", "e", "pi", "1e300", "0", ";", ",", " ", "<", "?", ":", "x^x",

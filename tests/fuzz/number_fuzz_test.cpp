@@ -5,11 +5,8 @@
 // past its first character.
 #include "number_checks.h"
 
-#include <QDir>
-#include <QFile>
 #include "seed_corpus.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <random>
 #include <vector>
@@ -23,8 +20,7 @@ TEST(NumberFuzz, SeedInputsKeepTheProperties)
 
 TEST(NumberFuzz, RandomInputsKeepTheProperties)
 {
-    const char* env = std::getenv("TALWEDLER_FUZZ_NUMBERS");
-    const int count = env && std::atoi(env) > 0 ? std::atoi(env) : 30000;
+    const int count = envCount("TALWEDLER_FUZZ_NUMBERS", 30000);
     static const char alphabet[] = "0123456789,.-+eE \t";
     std::mt19937 rng(20240611);
     std::vector<std::uint8_t> input;

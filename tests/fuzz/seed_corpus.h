@@ -1,12 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The normal build's run of a fuzzer's property check over its seed inputs.
+// What the normal build's fuzz tests share: the run of a fuzzer's property
+// check over its seed inputs, and run lengths set from the environment.
 #pragma once
 
 #include <QDir>
 #include <QFile>
 #include <cstdint>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
+
+// The positive whole number in the environment variable `name`, else `fallback`.
+inline int envCount(const char* name, int fallback)
+{
+    const char* v = std::getenv(name);
+    const int n = v ? std::atoi(v) : 0;
+    return n > 0 ? n : fallback;
+}
 
 // check(data, size) returns an empty string when the properties hold.
 template <class Check>
