@@ -4,14 +4,14 @@
 // its time as a multiple of one surface fill (counter "x_fill"). The ratio
 // uses the thread's CPU time on both sides, so other load on the machine
 // does not bend it.
-#include "core/core.h"
-#include "core/recorder.h"
+#include "session/core.h"
+#include "recorder.h"
 #include "draw/fonts.h"
 #include "lesson/choice.h"
 #include "lesson/commands.h"
 #include "lesson/lessonstart.h"
 #include "math/ownfunction.h"
-#include "navigation/trace.h"
+#include "math/trace.h"
 #include "scene/scene.h"
 
 #include <QGuiApplication>

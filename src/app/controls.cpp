@@ -24,6 +24,16 @@ PaintBox::PaintBox(const Surface* surface, QWidget* parent) : QWidget(parent), s
         setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+QSize PaintBox::pictureSize() const
+{
+    if (!surface_)
+        return {};
+    const QImage& picture = surface_->image();
+    const double d = devicePixelRatioF();
+    auto logical = [d](int device) { return int(std::ceil(device / d - 1e-9)); };
+    return {logical(picture.width()), logical(picture.height())};
+}
+
 void PaintBox::paintEvent(QPaintEvent*)
 {
     if (!surface_)
@@ -186,12 +196,9 @@ QWidget* createControl(const ControlSpec& row, QWidget* parent, const Surface* s
 void placeControl(QWidget* w, const ControlSpec& row, double k)
 {
     QRect place = scaledGeometry(row, k);
-    // A paint box is as large as the surface's picture at k on this screen.
-    if (dynamic_cast<PaintBox*>(w)) {
-        const double d = w->devicePixelRatioF();
-        auto fit = [&](int v) { return int(std::ceil(double(deviceEdge(v, k * d)) / d - 1e-9)); };
-        place.setSize({fit(row.width), fit(row.height)});
-    }
+    // A paint box is as large as the surface's picture.
+    if (auto* box = dynamic_cast<PaintBox*>(w); box && !box->pictureSize().isEmpty())
+        place.setSize(box->pictureSize());
     w->setGeometry(place);
     if (row.font.family)
         w->setFont(fontFor(row.font, k));

@@ -18,6 +18,9 @@ class Surface;
 class PaintBox : public QWidget {
 public:
     PaintBox(const Surface* surface, QWidget* parent);
+    // The size of the surface's picture in this screen's logical pixels;
+    // empty for a box that is never drawn on.
+    QSize pictureSize() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

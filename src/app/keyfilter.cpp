@@ -2,7 +2,7 @@
 #include "app/keyfilter.h"
 
 #include "app/keymap.h"
-#include "lesson/keystate.h"
+#include "core/keystate.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

@@ -229,9 +229,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+double MainWindow::designScale() const
+{
+    return scale_ ? scale_->scale() : 1.0;
+}
+
 void MainWindow::applyScale(double k)
 {
-    designScale_ = k;
     Surface& z = core_.ZeichenFlaeche1;
     if (const double device = k * devicePixelRatioF(); device != z.scale()) {
         z.setScale(device);
@@ -257,7 +261,7 @@ bool MainWindow::event(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::ScreenChangeInternal:
-        applyScale(designScale_);
+        applyScale(designScale());
         break;
     case QEvent::Show:
         if (!activatedOnce_)

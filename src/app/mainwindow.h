@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/qtui.h"
-#include "core/core.h"
+#include "session/core.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -27,7 +27,7 @@ public:
     PictureExport& pictureExport() { return *pictures_; }
     WindowScale& windowScale() { return *scale_; }
     // The design scale the controls and the picture are laid out at.
-    double designScale() const { return designScale_; }
+    double designScale() const;
 
     // Shows the window as the command line asks: maximised or full screen,
     // at the scale that fits or the one chosen.
@@ -59,7 +59,6 @@ private:
     std::unique_ptr<KeyFilter> keys_;
     PictureExport* pictures_ = nullptr;  // owned by the paint box
     WindowScale* scale_ = nullptr;        // owned by the window
-    double designScale_ = 1.0;
     bool activatedOnce_ = false;
     bool returnFromOwnWindow_ = false;
     QPointer<QWidget> focusAtDeactivate_;  // the focus when a window of ours took over

@@ -4,6 +4,7 @@
 
 #include "app/designscale.h"
 
+#include "math/numbers.h"
 #include "math/ownfunction.h"
 #include "math/owntexts.h"
 
@@ -74,11 +75,8 @@ bool readOptions(const QCommandLineParser& parser, StartOptions& options, QStrin
     options.fullScreen = parser.isSet(QStringLiteral("vollbild"));
     if (parser.isSet(QStringLiteral("zoom"))) {
         // Both 1,5 and 1.5, whatever the locale.
-        QString value = parser.value(QStringLiteral("zoom")).trimmed();
-        value.replace(QLatin1Char(','), QLatin1Char('.'));
-        bool ok = false;
-        const double k = QLocale::c().toDouble(value, &ok);
-        if (!ok || !(k >= MinDesignScale && k <= MaxDesignScale)) {
+        const double k = readNumberAnySeparator(parser.value(QStringLiteral("zoom"))).value_or(0);
+        if (!(k >= MinDesignScale && k <= MaxDesignScale)) {
             err = text(texts, QT_TRANSLATE_NOOP("Options", "Ungültiger Wert für --zoom: \"%1\". Erlaubt ist eine Zahl von 0,6 bis 3, z. B. 1,5."))
                       .arg(parser.value(QStringLiteral("zoom")));
             return false;

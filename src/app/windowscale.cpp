@@ -3,6 +3,7 @@
 
 #include "app/designscale.h"
 #include "draw/devicescale.h"
+#include "draw/surface.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -78,8 +79,8 @@ bool WindowScale::isScaleKey(const QKeyEvent& event)
 
 double WindowScale::maxScale() const
 {
-    // The surface draws at most 4 device pixels per design pixel.
-    return std::min(MaxDesignScale, 4.0 / window_->devicePixelRatioF());
+    // The surface draws at most Surface::MaxScale device pixels per design pixel.
+    return std::min(MaxDesignScale, Surface::MaxScale / window_->devicePixelRatioF());
 }
 
 void WindowScale::zoomIn() { fix(zoomInStep(k_)); }

@@ -43,6 +43,9 @@ struct AbleitungsPunkt {
     bool Definiert = true;  // false: f' has no value at Stelle (own function)
 };
 
+// The teacher's own function is number 6, after the five built-in ones.
+inline constexpr int OwnFunctionNumber = 6;
+
 inline constexpr int MaxLoesungen = 100;
 inline constexpr int MaxWerte = 20;
 inline constexpr int MaxAbleitungsIndex = 200;
@@ -96,8 +99,8 @@ struct ProgramState {
     // The teacher's own function (number 6), once one was read; the radio
     // "Eigene Funktion" picked and waiting for OK; a start with it.
     std::shared_ptr<const OwnFunction> Eigene;
-    bool EigeneGewaehlt = false;
-    bool EigeneBeimStart = false;
+    bool ownChosen = false;
+    bool ownAtStart = false;
 
     // Solutions and scoring: [function 1..6][entry 1..100]
     std::array<std::array<LoesungsEintrag, MaxLoesungen + 1>, 7> Loesungen{};

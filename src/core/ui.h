@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The core's only way to reach the window's controls. The window implements
-// it with widgets; tests implement it with a recorder (see recorder.h), so a
+// it with widgets; tests implement it with a recorder (tests/support/recorder.h), so a
 // modal message never blocks a test.
 #pragma once
 

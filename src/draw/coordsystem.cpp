@@ -5,6 +5,7 @@
 
 #include "draw/mapping.h"
 #include "draw/surface.h"
+#include "math/numbers.h"
 
 #include <QString>
 #include <cmath>
@@ -15,12 +16,6 @@ constexpr QRgb Yellow = 0xFFFFFF00;
 constexpr QRgb Blue = 0xFF0000FF;
 constexpr QRgb Orange = 0xFFFA8C00;
 constexpr int LabelHeight = 15;
-
-// Tick label: fixed decimals, "." as separator, trailing zeros kept.
-QString tickLabel(long double v, int decimals)
-{
-    return QString::number(double(v), 'f', decimals);
-}
 
 // Index range of the multiples of `step` between lo and hi, cut towards zero.
 struct IndexRange {

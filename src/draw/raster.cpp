@@ -119,15 +119,6 @@ void addQuad(Interval& iv, const double (&px)[4], const double (&py)[4], double 
 
 } // namespace
 
-void rasterWideLine(const PixelBuffer& buf, int x1, int y1, int x2, int y2, int w, QRgb c)
-{
-    const double shift = w % 2 == 0 ? 0.5 : 0.0;
-    // Ties at exactly w/2 count in for odd widths, out for even ones, so that
-    // an axis-parallel line is exactly w pixels thick.
-    const double r = w / 2.0 + (w % 2 ? 1e-9 : -1e-9);
-    rasterWideLineAt(buf, x1 + shift, y1 + shift, x2 + shift, y2 + shift, r, c);
-}
-
 void rasterWideLineAt(const PixelBuffer& buf, double ax, double ay, double bx, double by, double r,
                       QRgb c)
 {

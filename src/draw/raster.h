@@ -25,12 +25,9 @@ struct PixelBuffer {
 void rasterThinLine(const PixelBuffer& buf, std::int64_t x1, std::int64_t y1, std::int64_t x2,
                     std::int64_t y2, QRgb c);
 
-// Line of pen width w > 1: every pixel whose centre lies within w/2 of the
-// segment, which gives a band centred on the path with round ends (for even
-// widths the path runs between pixel centres, half a pixel right and down).
-void rasterWideLine(const PixelBuffer& buf, int x1, int y1, int x2, int y2, int w, QRgb c);
-// The same band around the segment between two points given in pixel-centre
-// coordinates (pixel i has its centre at i), with radius r.
+// Line of width 2r: every pixel whose centre lies within r of the segment
+// between two points given in pixel-centre coordinates (pixel i has its
+// centre at i), a band centred on the path with round ends.
 void rasterWideLineAt(const PixelBuffer& buf, double ax, double ay, double bx, double by, double r,
                       QRgb c);
 

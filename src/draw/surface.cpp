@@ -73,7 +73,7 @@ int Surface::height() const { return height_; }
 
 void Surface::setScale(double k)
 {
-    k = std::isnan(k) ? 1.0 : std::clamp(k, 0.25, 4.0);
+    k = std::isnan(k) ? 1.0 : std::clamp(k, MinScale, MaxScale);
     if (k == scale_)
         return;
     finishPainting();
@@ -198,16 +198,6 @@ void Surface::fillBox(long long left, long long top, long long right, long long 
     queueBox(edge(left), edge(top), edge(right), edge(bottom), 0, 0, c, c);
 }
 
-void Surface::segment(int x1, int y1, int x2, int y2)
-{
-    if (scale_ != 1)
-        scaledSegment(x1, y1, x2, y2);
-    else if (penWidth_ <= 1)
-        rasterThinLine(buffer(), x1, y1, x2, y2, pen_);
-    else
-        rasterWideLine(buffer(), x1, y1, x2, y2, penWidth_, pen_);
-}
-
 // A thin line becomes n = k rounded parallel device lines side by side
 // across its major direction, each leaving out the end pixel: for
 // axis-parallel lines a solid run from the start block's edge to the end
@@ -216,7 +206,7 @@ void Surface::segment(int x1, int y1, int x2, int y2)
 // direction of travel, so both directions cover the same pixels. A wide line
 // is the band k times its width (rounded) around the device centres of its
 // logical end pixels, snapped so an axis-parallel band has whole pixels.
-void Surface::scaledSegment(int x1, int y1, int x2, int y2)
+void Surface::segment(int x1, int y1, int x2, int y2)
 {
     const double k = scale_;
     if (penWidth_ <= 1) {
@@ -252,8 +242,8 @@ void Surface::box(int x1, int y1, int x2, int y2)
         return;
     const long long w = std::max(1, penWidth_);
     const long long logicalOut = (w - 1) / 2;
-    const long long wd = scale_ == 1.0 ? w : deviceWidth(int(w), scale_);
-    const long long out = scale_ == 1.0 ? logicalOut : std::llround(double(logicalOut) * scale_);
+    const long long wd = deviceWidth(int(w), scale_);
+    const long long out = std::llround(double(logicalOut) * scale_);
     queueBox(edge(o.left), edge(o.top), edge(o.right), edge(o.bottom), wd - out, out, pen_, fill_);
 }
 
@@ -270,7 +260,7 @@ void Surface::ellipse(int x1, int y1, int x2, int y2)
     const Box o = ordered(x1, y1, x2, y2);
     if (o.left >= o.right || o.top >= o.bottom)
         return;
-    const int w = scale_ == 1.0 ? std::max(1, penWidth_) : deviceWidth(penWidth_, scale_);
+    const int w = deviceWidth(penWidth_, scale_);
     rasterEllipse(buffer(), edge(o.left), edge(o.top), edge(o.right), edge(o.bottom), w, pen_, fill_);
 }
 

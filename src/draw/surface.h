@@ -59,6 +59,9 @@ public:
     int height() const;
     // Device pixels per logical pixel (0.25 to 4). Changing it starts a new,
     // cleared image; the drawing state stays.
+    // The scale factor k takes values from MinScale to MaxScale.
+    static constexpr double MinScale = 0.25;
+    static constexpr double MaxScale = 4.0;
     double scale() const { return scale_; }
     void setScale(double k);
     // The picture as drawn so far (finishes any pending painting); its size
@@ -119,7 +122,6 @@ private:
     PixelBuffer buffer();
     PixelBuffer rawBuffer() const;
     void segment(int x1, int y1, int x2, int y2);
-    void scaledSegment(int x1, int y1, int x2, int y2);
     void fillBox(long long left, long long top, long long right, long long bottom, QRgb c);
     void box(int x1, int y1, int x2, int y2);
     // Device edge of a logical coordinate.

@@ -3,10 +3,11 @@
 
 #include <QCoreApplication>
 
-#include "core/core.h"
+#include "session/core.h"
+#include "session/status.h"
 #include "math/numbers.h"
 #include "math/ownfunction.h"
-#include "navigation/trace.h"
+#include "math/trace.h"
 #include "scene/scene.h"
 
 #include <algorithm>
@@ -18,12 +19,6 @@ namespace {
 enum class Outcome { Correct, Wrong, Undecided };
 
 constexpr long double Tolerance = 1E-4L;
-
-bool validFunction(const ProgramState& s)
-{
-    const int f = s.FunktionsNummer;
-    return (f >= 1 && f <= 5) || (f == OwnFunctionNumber && s.Eigene);
-}
 
 double readAnswer(Core& c)
 {
@@ -66,16 +61,6 @@ Outcome judge(Core& c, double answer)
     c.ui.setCaption(Control::Erfolgsmeldung1, QCoreApplication::translate("Check", "Stimmt nicht!"));
     c.ui.setCaption(Control::Erfolgsmeldung2, QCoreApplication::translate("Check", "Versuchs nochmal ..."));
     return Outcome::Wrong;
-}
-
-// First entry (1-based) whose Xo is not below xo; n + 1 when all are.
-int findPoint(const ProgramState& s, int f, long double xo)
-{
-    const int n = s.LoesungenAnzahl[f];
-    int i = 1;
-    while (i <= n && s.Loesungen[f][i].Xo < xo)
-        ++i;
-    return i;
 }
 
 void takeOver(Core& c, const QString& text)
@@ -205,20 +190,4 @@ void ButSteigungPruefenClick(Core& c)
     // key event.
     for (int k = 1; k <= 255; ++k)
         c.keys.query(k);
-}
-
-void StatusPruefen(ProgramState& s)
-{
-    const int f = s.FunktionsNummer;
-    if (!validFunction(s)) {
-        s.ComputerRechnet = false;
-        return;
-    }
-    if (s.Momentanmodus) {
-        s.ComputerRechnet = s.LoesungenAnzahl[f] >= s.GrenzeProXo;
-        return;
-    }
-    const int i = findPoint(s, f, s.Xo);
-    s.ComputerRechnet = i <= s.LoesungenAnzahl[f] && s.Loesungen[f][i].Xo == s.Xo
-        && s.Loesungen[f][i].Anzahl >= s.GrenzeProXo;
 }

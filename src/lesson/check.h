@@ -2,9 +2,6 @@
 // The slope check and its scoring.
 #pragma once
 
-#include "core/state.h"
-
 struct Core;
 
 void ButSteigungPruefenClick(Core& c);
-void StatusPruefen(ProgramState& s);

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lesson/choice.h"
 
-#include "core/core.h"
+#include "session/core.h"
+#include "session/status.h"
 #include "lesson/check.h"
 #include "math/functions.h"
-#include "math/initialview.h"
+#include "navigation/initialview.h"
 #include "math/ownfunction.h"
-#include "math/ownview.h"
+#include "navigation/ownview.h"
 #include "math/owntexts.h"
 #include "scene/scene.h"
 #include "scene/skier.h"
@@ -45,7 +46,7 @@ void rideLeg(Core& c, double delta, Condition stillGoing)
 {
     ProgramState& s = c.s;
     // A gap of the own function ends the leg like the window's edge.
-    while (stillGoing(s) && StelleDefiniert(s, s.Xo + delta) && StelleDefiniert(s, s.X + delta)) {
+    while (stillGoing(s) && usableAt(s, s.Xo + delta) && usableAt(s, s.X + delta)) {
         const double before = s.Xo;
         s.Xo += delta;
         s.X += delta;
@@ -104,8 +105,8 @@ void preselectOwnFunction(Core& c, const QString& formula)
     if (!r.function)
         return;
     c.s.Eigene = r.function;
-    c.s.EigeneGewaehlt = true;
-    c.s.EigeneBeimStart = true;
+    c.s.ownChosen = true;
+    c.s.ownAtStart = true;
 }
 
 void EditFormelClick(Core& c)
@@ -122,16 +123,16 @@ void FuClick(Core& c, int nummer)
 {
     if (nummer >= 1 && nummer <= 5) {
         c.s.FunktionsNummer = nummer;
-        c.s.EigeneGewaehlt = false;
+        c.s.ownChosen = false;
     } else if (nummer == OwnFunctionNumber) {
         // Read at OK, so a wrong formula changes nothing.
-        c.s.EigeneGewaehlt = true;
+        c.s.ownChosen = true;
     }
 }
 
 void ButFuClick(Core& c)
 {
-    if (c.s.EigeneGewaehlt && !takeOwnFunction(c))
+    if (c.s.ownChosen && !takeOwnFunction(c))
         return;
     showFunctionPanel(c, false);
     if (!lessonRunning(c))

@@ -3,7 +3,8 @@
 
 #include <QCoreApplication>
 
-#include "core/core.h"
+#include "session/core.h"
+#include "session/status.h"
 #include "lesson/check.h"
 #include "math/owntexts.h"
 #include "navigation/moves.h"

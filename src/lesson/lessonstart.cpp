@@ -3,11 +3,11 @@
 
 #include <QCoreApplication>
 
-#include "core/core.h"
+#include "session/core.h"
 #include "draw/coordsystem.h"
 #include "draw/mapping.h"
 #include "lesson/choice.h"
-#include "math/initialview.h"
+#include "navigation/initialview.h"
 #include "math/ownfunction.h"
 #include "math/numbers.h"
 #include "scene/scene.h"
@@ -45,7 +45,7 @@ constexpr Lesson lesson2{true, 2, QT_TRANSLATE_NOOP("Lesson", "Gib die Momentan-
 // A formula given on the command line replaces the lesson's function.
 bool ownAtStart(const Core& c)
 {
-    return c.s.EigeneBeimStart && c.s.Eigene;
+    return c.s.ownAtStart && c.s.Eigene;
 }
 
 void leaveStartPhase(Core& c, const Lesson& l)

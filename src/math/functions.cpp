@@ -1,11 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "math/functions.h"
 
-#include <QCoreApplication>
-
-#include "draw/surface.h"
 #include "math/ownfunction.h"
-#include "math/ownlabel.h"
 
 #include <cmath>
 
@@ -67,33 +63,14 @@ long double Zuweisung(const ProgramState& s, int Kurve, long double x)
     }
 }
 
-namespace {
 
-struct Label {
-    const char* exponents;
-    const char* formula;
-};
-
-// Exponents are placed over the formula by blanks, trailing blanks included.
-constexpr Label Labels[6] = {
-    {"", ""},
-    {"                   2        ", QT_TRANSLATE_NOOP("Functions", "f(x) = 0,02 x          ")},
-    {"                    3             2         ", QT_TRANSLATE_NOOP("Functions", "f(x) = - 0,2 x  + 0,585 x  + 0,5")},
-    {"                 5    3", QT_TRANSLATE_NOOP("Functions", "f(x) = 0,6 x  - x  ")},
-    {"            3", "f(x) = x   "},
-    {"            2                                      ",
-     QT_TRANSLATE_NOOP("Functions", "f(x) = x  - 4,3 x - 0,1 * |x - 2| + 1.6")},
-};
-
-}  // namespace
-
-bool fDefiniert(const ProgramState& s, long double x)
+bool hasValueAt(const ProgramState& s, long double x)
 {
     const OwnFunction* fn = own(s);
     return !fn || std::isfinite(fn->f(static_cast<double>(x)));
 }
 
-bool StelleDefiniert(const ProgramState& s, long double x)
+bool usableAt(const ProgramState& s, long double x)
 {
     const OwnFunction* fn = own(s);
     return !fn || fn->usableAt(static_cast<double>(x));
@@ -105,33 +82,15 @@ bool Stetig(const ProgramState& s, double a, double fa, double b, double fb, dou
     return !fn || ownJoins(*fn, a, fa, b, fb, height, 12);
 }
 
-double BildSteigung(const ProgramState& s, double m)
+double drawnSlope(const ProgramState& s, double m)
 {
     if (!own(s) || !(s.FaktorX != 0))
         return m;
     return m * s.FaktorY / s.FaktorX;
 }
 
-QString EigeneFormel(const ProgramState& s)
+QString ownFormula(const ProgramState& s)
 {
     const OwnFunction* fn = own(s);
     return fn && fn->formula ? fn->formula->text() : QString();
-}
-
-void Funktionsbeschriftung(Surface& z, const ProgramState& s, int x, int y, int Modus)
-{
-    if (own(s)) {
-        drawOwnLabel(z, EigeneFormel(s), x, y, Modus);
-        return;
-    }
-    Funktionsbeschriftung(z, s.FunktionsNummer, x, y, Modus);
-}
-
-void Funktionsbeschriftung(Surface& z, int Nummer, int x, int y, int Modus)
-{
-    if (Nummer < 1 || Nummer > 5)
-        return;
-    z.textxy(x, y - 35, Modus, QCoreApplication::translate("Functions", "Verlauf der Skipiste :"));
-    z.textxy(x, y - 18, Modus, QString::fromLatin1(Labels[Nummer].exponents));
-    z.textxy(x, y, Modus, QCoreApplication::translate("Functions", Labels[Nummer].formula));
 }

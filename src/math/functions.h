@@ -8,24 +8,17 @@
 
 #include <QString>
 
-class Surface;
-
 // Curve 1 (f) or 2 (f') of the current function at x. NaN where the own
 // function or its derivative has no value.
 long double Zuweisung(const ProgramState& s, int Kurve, long double x);
 // f has a value at x; the built-in functions have one everywhere.
-bool fDefiniert(const ProgramState& s, long double x);
+bool hasValueAt(const ProgramState& s, long double x);
 // Both f and f' have values at x: a place for Xo or X.
-bool StelleDefiniert(const ProgramState& s, long double x);
+bool usableAt(const ProgramState& s, long double x);
 // No pole or gap of f between a and b, whose values fa and fb are known;
 // height is the picture's height in y. Always true for the built-in ones.
 bool Stetig(const ProgramState& s, double a, double fa, double b, double fb, double height);
 // Slope as drawn: the own function's axes have their own unit lengths.
-double BildSteigung(const ProgramState& s, double m);
+double drawnSlope(const ProgramState& s, double m);
 // The typed formula of the own function, empty for the built-in ones.
-QString EigeneFormel(const ProgramState& s);
-// Heading, exponent line and formula line of function Nummer; nothing for
-// numbers outside 1..5.
-void Funktionsbeschriftung(Surface& z, int Nummer, int x, int y, int Modus);
-// The same for the current function, the own one included.
-void Funktionsbeschriftung(Surface& z, const ProgramState& s, int x, int y, int Modus);
+QString ownFormula(const ProgramState& s);

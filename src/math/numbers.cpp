@@ -244,3 +244,71 @@ std::optional<double> readNumber(const QString& text, const QLocale& locale)
     }
     return negative ? -value : value;
 }
+
+std::optional<double> readNumberAnySeparator(const QString& text)
+{
+    QString value = text;
+    value.replace(QLatin1Char(','), QLatin1Char('.'));
+    return readNumber(value, QLocale::c());
+}
+
+QString tickLabel(long double v, int decimals)
+{
+    return QString::number(double(v), 'f', decimals);
+}
+
+namespace {
+
+using Wide = unsigned __int128;
+
+// |v| times 10^10 rounded to a whole number, halves to even, exactly: v is
+// M 2^e with a 53-bit M, so M 5^10 2^(e + 10) needs no more than 128 bits.
+Wide tenDecimals(double v)
+{
+    int e = 0;
+    const double m = std::frexp(std::fabs(v), &e);  // |v| = m 2^e, m in [0.5, 1)
+    const auto M = static_cast<Wide>(std::ldexp(m, 53));
+    e -= 53;
+    const Wide scaled = M * 9765625u;  // 5^10
+    const int shift = e + 10;
+    if (shift >= 0)
+        return scaled << shift;
+    if (-shift >= 127)
+        return 0;
+    const Wide q = scaled >> -shift;
+    const Wide rest = scaled - (q << -shift);
+    const Wide half = Wide(1) << (-shift - 1);
+    return q + ((rest > half || (rest == half && (q & 1))) ? 1 : 0);
+}
+
+}  // namespace
+
+double dropLastDecimal(double v)
+{
+    // Integers, infinities and NaN show no decimals.
+    if (!std::isfinite(v) || std::fabs(v) >= 0x1p53 || v == std::trunc(v))
+        return v;
+    Wide shown = tenDecimals(v);
+    int decimals = 10;
+    while (decimals > 0 && shown % 10 == 0) {
+        shown /= 10;
+        --decimals;
+    }
+    if (decimals == 0)
+        return v;
+    const Wide kept = shown / 10;
+    const long long power = std::llround(std::pow(10.0, decimals - 1));
+    double r;
+    if (kept < (Wide(1) << 53)) {
+        // Both exact as doubles, so the one division rounds correctly.
+        r = static_cast<double>(static_cast<unsigned long long>(kept)) / static_cast<double>(power);
+    } else {
+        // Too many digits for that: let the correctly rounding reader do it.
+        std::string digits;
+        for (Wide k = kept; k > 0; k /= 10)
+            digits.insert(digits.begin(), char('0' + int(k % 10)));
+        digits += "e-" + std::to_string(decimals - 1);
+        std::from_chars(digits.data(), digits.data() + digits.size(), r);
+    }
+    return v < 0 ? -r : r;
+}

@@ -22,3 +22,14 @@ QString generalNumberText(double v, const QLocale& locale = QLocale());
 // "inf" and values beyond the double range give an empty result; values too
 // small for a double read as 0.
 std::optional<double> readNumber(const QString& text, const QLocale& locale = QLocale());
+// A number typed where the locale does not matter (the command line): "," or
+// "." as the decimal separator, nothing else that readNumber refuses.
+std::optional<double> readNumberAnySeparator(const QString& text);
+
+// Axis tick label: fixed decimals, "." as separator, trailing zeros kept.
+QString tickLabel(long double v, int decimals);
+
+// v with its last decimal dropped, truncating towards zero, as shown with ten
+// decimals at most (st(1, 10, v)): 1.25 -> 1.2, 1.2 -> 1, 0.7000000001 -> 0.7.
+// A value shown without decimals stays exactly as it is.
+double dropLastDecimal(double v);

@@ -13,7 +13,6 @@ namespace {
 constexpr double MaxRangeWidth = 1e6;
 // Narrower ones leave too few steps of the finest zoom level.
 constexpr double MinRangeWidth = 1e-2;
-constexpr int Samples = 600;
 
 bool readBound(const QString& text, owntext::RangeField field, const QLocale& locale, double& out,
                QString& message)
@@ -31,8 +30,8 @@ bool readBound(const QString& text, owntext::RangeField field, const QLocale& lo
 
 bool hasValueSomewhere(const OwnFunction& fn)
 {
-    for (int i = 0; i <= Samples; ++i) {
-        const double x = fn.von + (fn.bis - fn.von) * i / Samples;
+    for (int i = 0; i <= RangeSamples; ++i) {
+        const double x = fn.from + (fn.to - fn.from) * i / RangeSamples;
         if (std::isfinite(fn.f(x)))
             return true;
     }
@@ -69,19 +68,19 @@ OwnFunctionReading readOwnFunction(const QString& formula, const QString& von, c
     }
     auto fn = std::make_shared<OwnFunction>();
     fn->formula = read.formula;
-    if (!readBound(von, owntext::RangeField::Von, locale, fn->von, r.message)
-        || !readBound(bis, owntext::RangeField::Bis, locale, fn->bis, r.message))
+    if (!readBound(von, owntext::RangeField::Von, locale, fn->from, r.message)
+        || !readBound(bis, owntext::RangeField::Bis, locale, fn->to, r.message))
         return r;
-    if (!(fn->bis > fn->von)) {
+    if (!(fn->to > fn->from)) {
         r.message = owntext::emptyRange();
         return r;
     }
-    if (fn->bis - fn->von > MaxRangeWidth || std::fabs(fn->von) > MaxRangeWidth
-        || std::fabs(fn->bis) > MaxRangeWidth) {
+    if (fn->to - fn->from > MaxRangeWidth || std::fabs(fn->from) > MaxRangeWidth
+        || std::fabs(fn->to) > MaxRangeWidth) {
         r.message = owntext::rangeTooWide();
         return r;
     }
-    if (fn->bis - fn->von < MinRangeWidth) {
+    if (fn->to - fn->from < MinRangeWidth) {
         r.message = owntext::rangeTooNarrow();
         return r;
     }

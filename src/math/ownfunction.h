@@ -11,8 +11,8 @@
 
 struct OwnFunction {
     std::shared_ptr<const Formula> formula;
-    double von = -5;
-    double bis = 5;
+    double from = -5;
+    double to = 5;
 
     // f(x); NaN wherever the formula has no finite value or one beyond
     // MaxOwnValue, which no picture can show.
@@ -23,8 +23,10 @@ struct OwnFunction {
     bool usableAt(double x) const;
 };
 
-inline constexpr int OwnFunctionNumber = 6;
 inline constexpr double MaxOwnValue = 1e100;
+// Evenly spaced places across a range where its values are looked at: to
+// accept a range and to fit the first view's height.
+inline constexpr int RangeSamples = 600;
 
 struct OwnFunctionReading {
     std::shared_ptr<const OwnFunction> function;

@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "navigation/moves.h"
 
-#include "core/core.h"
-#include "lesson/check.h"
+#include "session/core.h"
+#include "session/status.h"
 #include "math/functions.h"
-#include "math/initialview.h"
+#include "navigation/initialview.h"
 #include "math/numbers.h"
 #include "math/owntexts.h"
 #include "draw/axisscale.h"
 #include "navigation/zoom.h"
 
-#include <QLocale>
 #include <cmath>
 
 namespace {
@@ -26,7 +25,7 @@ void clearVerdict(Core& c)
 // without); otherwise the command does nothing and says why.
 bool placesDefined(Core& c, double xo, double x)
 {
-    if (StelleDefiniert(c.s, xo) && StelleDefiniert(c.s, x))
+    if (usableAt(c.s, xo) && usableAt(c.s, x))
         return true;
     c.ui.showMessage(owntext::pointUndefined());
     return false;
@@ -34,20 +33,6 @@ bool placesDefined(Core& c, double xo, double x)
 
 bool canGoLeft(const ProgramState& s) { return s.Xo > s.XMin && s.X > s.XMin; }
 bool canGoRight(const ProgramState& s) { return s.Xo < s.XMax && s.X < s.XMax; }
-
-// Drops the last shown decimal of v (ten decimals at most), towards zero.
-double dropLastDecimal(double v)
-{
-    QString text = st(1, 10, v);
-    const qsizetype point = text.indexOf(QLatin1Char('.'));
-    if (point < 0)
-        return v;
-    const qsizetype after = text.size() - point - 1;
-    text.chop(after == 1 ? 2 : 1);
-    bool ok = false;
-    const double r = QLocale::c().toDouble(text, &ok);
-    return ok ? r : v;
-}
 
 }  // namespace
 
@@ -177,7 +162,7 @@ bool Runde(ProgramState& s)
 {
     const double xo = dropLastDecimal(s.Xo);
     const double x = dropLastDecimal(s.X);
-    if (!StelleDefiniert(s, xo) || !StelleDefiniert(s, x))
+    if (!usableAt(s, xo) || !usableAt(s, x))
         return false;
     s.Xo = xo;
     s.X = x;

@@ -3,12 +3,12 @@
 
 #include <QCoreApplication>
 
-#include "core/core.h"
+#include "session/core.h"
 #include "draw/axisscale.h"
 #include "draw/mapping.h"
 #include "math/functions.h"
 #include "math/owntexts.h"
-#include "navigation/trace.h"
+#include "math/trace.h"
 
 #include <cmath>
 
@@ -123,7 +123,7 @@ void zoomOut(Core& c)
     if (s.SchrittStufe <= 1 || s.SchrittStufe > HighestLevel)
         return;
     const double snapped = snappedSecondPoint(s, Schrittweiten[s.SchrittStufe - 1]);
-    if (!StelleDefiniert(s, snapped)) {
+    if (!usableAt(s, snapped)) {
         c.ui.showMessage(owntext::pointUndefined());
         return;
     }

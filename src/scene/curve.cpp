@@ -27,7 +27,7 @@ void Zeichnen(ProgramState& s)
         const double y = static_cast<double>(Zuweisung(s, 1, x));
         const int px = NormX(s, x);
         const int py = NormY(s, y);
-        if (std::isnan(y) && !fDefiniert(s, x)) {
+        if (std::isnan(y) && !hasValueAt(s, x)) {
             penLifted = true;  // a gap of the own function
         } else if (std::isnan(y) || py >= SkipRow || py <= -SkipRow) {
             // skipped: neither drawn nor lifting the pen

@@ -42,7 +42,7 @@ QString spokenFormula(QString typed)
 QString describePicture(const ProgramState& s)
 {
     const int F = s.FunktionsNummer;
-    const QString own = EigeneFormel(s);
+    const QString own = ownFormula(s);
     if ((F < 1 || F > 5) && own.isEmpty())
         return QString();
     const bool tangent = punkteGleich(s);

@@ -5,6 +5,7 @@
 
 #include "draw/surface.h"
 #include "math/functions.h"
+#include "scene/functionlabel.h"
 #include "math/numbers.h"
 #include "scene/colors.h"
 #include "scene/pixels.h"

@@ -69,7 +69,7 @@ void GeschwindigkeitEinzeichnen(ProgramState& s, bool RandLoeschen)
     if (s.TalwedlerSichtbar) {
         const double x0 = scenepx::nx(s, s.Xo);
         const double y0 = scenepx::ny(s, Zuweisung(s, 1, s.Xo));
-        Talwedler(s, x0, y0, BildSteigung(s, s.SteigungGerechnet), s.TalwedlerGroesse);
+        Talwedler(s, x0, y0, drawnSlope(s, s.SteigungGerechnet), s.TalwedlerGroesse);
     }
 
     z.dsettextstyle(20, 0, Yellow);

@@ -5,7 +5,7 @@
 
 #include "draw/surface.h"
 #include "math/numbers.h"
-#include "navigation/trace.h"
+#include "math/trace.h"
 #include "scene/colors.h"
 
 #include <algorithm>

@@ -3,12 +3,12 @@
 // invariants checked after each command. TALWEDLER_FUZZ_SEEDS and
 // TALWEDLER_FUZZ_COMMANDS raise (or lower) the amount of work; a failure
 // names its seed and the commands that led to it.
-#include "core/core.h"
-#include "core/recorder.h"
+#include "session/core.h"
+#include "recorder.h"
 #include "lesson/check.h"
 #include "lesson/choice.h"
 #include "lesson/commands.h"
-#include "lesson/keystate.h"
+#include "core/keystate.h"
 #include "lesson/lessonstart.h"
 #include "math/functions.h"
 #include "math/numbers.h"
@@ -199,8 +199,8 @@ public:
             need(s.YMin < s.YMax, "YMin >= YMax");
             need(s.FunktionsNummer >= 1 && s.FunktionsNummer <= 6, "FunktionsNummer outside 1..6");
             need(s.FunktionsNummer != OwnFunctionNumber || s.Eigene, "own function without a formula");
-            need(StelleDefiniert(s, s.Xo), "Xo where f or f' has no value");
-            need(StelleDefiniert(s, s.X), "X where f or f' has no value");
+            need(usableAt(s, s.Xo), "Xo where f or f' has no value");
+            need(usableAt(s, s.X), "X where f or f' has no value");
             need(std::isfinite(s.FaktorX) && std::isfinite(s.FaktorY), "NaN or inf in the mapping");
         }
         for (const AbleitungsPunkt& p : s.AbleitungsFeld)

@@ -2,8 +2,8 @@
 #include "formula_checks.h"
 
 #include "math/ownfunction.h"
-#include "math/ownlabel.h"
-#include "math/ownview.h"
+#include "scene/functionlabel.h"
+#include "navigation/ownview.h"
 
 #include <QLocale>
 #include <cmath>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "lesson/keystate.h"
+#include "core/keystate.h"
 
 #include <gtest/gtest.h>
 

@@ -69,8 +69,8 @@ TEST(OwnFunctionPanel, FormulasThroughThePanel)
             EXPECT_EQ(l.s().FunktionsNummer, OwnFunctionNumber);
             EXPECT_FALSE(l.ui.at(Control::PanelGroupFu).visible);
             EXPECT_EQ(l.ui.focused, Control::ListBoxTaste);
-            EXPECT_TRUE(StelleDefiniert(l.s(), l.s().Xo));
-            EXPECT_TRUE(StelleDefiniert(l.s(), l.s().X));
+            EXPECT_TRUE(usableAt(l.s(), l.s().Xo));
+            EXPECT_TRUE(usableAt(l.s(), l.s().X));
             EXPECT_TRUE(stateFinite(l.s()));
         } else {
             ASSERT_EQ(l.ui.messages.size(), 1u);
@@ -202,7 +202,7 @@ TEST(OwnFunctionGaps, MovesStopBeforeGapsAndPoles)
         ASSERT_EQ(l.ui.messages.size(), 1u);
         EXPECT_EQ(l.ui.messages[0], Undefined);
         EXPECT_GT(s.Xo, c.gapAt);
-        EXPECT_TRUE(StelleDefiniert(s, s.Xo));
+        EXPECT_TRUE(usableAt(s, s.Xo));
         const double xo = s.Xo;
         NachLinks(l.c);
         EXPECT_EQ(s.Xo, xo);

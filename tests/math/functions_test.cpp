@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "math/functions.h"
+#include "scene/functionlabel.h"
 
 #include "draw/surface.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "math/initialview.h"
+#include "navigation/initialview.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
+
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <iomanip>
 #include <ostream>
+#include <random>
 
 void PrintTo(const QString& s, std::ostream* os)
 {
@@ -323,3 +327,61 @@ TEST(ReadNumber, HugeInputIsQuick)
 }
 
 }  // namespace
+
+// The shown text with its last character dropped, read back: what the
+// rounding command must give, written the long way as the reference.
+double droppedByText(double v)
+{
+    QString text = st(1, 10, v);
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    if (point < 0)
+        return v;
+    text.chop(text.size() - point - 1 == 1 ? 2 : 1);
+    bool ok = false;
+    const double r = QLocale::c().toDouble(text, &ok);
+    return ok ? r : v;
+}
+
+TEST(DropLastDecimal, Examples)
+{
+    const struct {
+        double in, out;
+    } cases[] = {{1.25, 1.2},   {1.2, 1},        {0.5, 0},          {-1.25, -1.2},     {7, 7},
+                 {0.7000000001, 0.7}, {123.456, 123.45}, {-0.6, 0}, {0.99999999999, 0.99999999999},
+                 {1e-12, 1e-12}, {0x1p-11, 0.000488281}, {-3.0000000005, -3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in);
+        EXPECT_DOUBLE_EQ(dropLastDecimal(c.in), c.out);
+        EXPECT_EQ(dropLastDecimal(c.in), droppedByText(c.in));
+    }
+    EXPECT_TRUE(std::isnan(dropLastDecimal(std::nan(""))));
+    EXPECT_EQ(dropLastDecimal(-INFINITY), -INFINITY);
+}
+
+// Bit for bit the text rule, over values of every size and digit count.
+TEST(DropLastDecimal, AgreesWithTheTextRule)
+{
+    std::mt19937_64 rng(20261217);
+    std::uniform_real_distribution<double> mantissa(-10, 10);
+    std::uniform_int_distribution<int> exponent(-14, 17);
+    std::uniform_int_distribution<int> digits(0, 11);
+    for (int i = 0; i < 200000; ++i) {
+        double v = mantissa(rng) * std::pow(10.0, exponent(rng));
+        if (i % 2) {
+            // Few decimals, as steps of the zoom levels leave them.
+            const double p = std::pow(10.0, digits(rng));
+            v = std::nearbyint(v * p) / p;
+        }
+        ASSERT_EQ(dropLastDecimal(v), droppedByText(v)) << std::setprecision(17) << v;
+    }
+}
+
+TEST(ReadNumberAnySeparator, CommaOrPoint)
+{
+    EXPECT_EQ(readNumberAnySeparator(QStringLiteral("1,5")), 1.5);
+    EXPECT_EQ(readNumberAnySeparator(QStringLiteral(" 1.5 ")), 1.5);
+    EXPECT_EQ(readNumberAnySeparator(QStringLiteral("2")), 2.0);
+    EXPECT_FALSE(readNumberAnySeparator(QStringLiteral("1,5,")));
+    EXPECT_FALSE(readNumberAnySeparator(QStringLiteral("x")));
+    EXPECT_FALSE(readNumberAnySeparator(QStringLiteral("inf")));
+}

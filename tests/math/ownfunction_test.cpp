@@ -2,8 +2,8 @@
 // Reading the teacher's formula: values, every kind of message, the range
 // boxes, the first view and the raised exponents of its label.
 #include "math/ownfunction.h"
-#include "math/ownlabel.h"
-#include "math/ownview.h"
+#include "scene/functionlabel.h"
+#include "navigation/ownview.h"
 
 #include <gtest/gtest.h>
 
@@ -120,8 +120,8 @@ TEST(OwnFunction, RangeBoxesAreOptionalNumbers)
             EXPECT_EQ(r.message, QString::fromUtf8(c.message));
         } else {
             ASSERT_TRUE(r.function) << c.von << ".." << c.bis;
-            EXPECT_EQ(r.function->von, c.from);
-            EXPECT_EQ(r.function->bis, c.to);
+            EXPECT_EQ(r.function->from, c.from);
+            EXPECT_EQ(r.function->to, c.to);
         }
     }
     // sqrt has values only right of 0: a range left of it has none.

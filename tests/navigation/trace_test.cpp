@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "navigation/trace.h"
+#include "math/trace.h"
 
 #include "math/functions.h"
 

@@ -4,8 +4,8 @@
 // enlarged small picture; and at ratio 1 the very pixels of the surface.
 #include "session.h"
 
-#include "core/core.h"
-#include "core/recorder.h"
+#include "session/core.h"
+#include "recorder.h"
 #include "lesson/lessonstart.h"
 
 #include <QColor>

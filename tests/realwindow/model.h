@@ -4,8 +4,8 @@
 // from which the tests compute where the picture must show what.
 #pragma once
 
-#include "core/core.h"
-#include "core/recorder.h"
+#include "session/core.h"
+#include "recorder.h"
 
 #include <QList>
 #include <QPoint>

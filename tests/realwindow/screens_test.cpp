@@ -6,9 +6,9 @@
 #include "session.h"
 
 #include "app/designscale.h"
-#include "core/core.h"
+#include "session/core.h"
 #include "core/layout.h"
-#include "core/recorder.h"
+#include "recorder.h"
 #include "draw/devicescale.h"
 #include "draw/fonts.h"
 #include "lesson/lessonstart.h"

@@ -6,7 +6,7 @@
 #include "draw/mapping.h"
 #include "draw/surface.h"
 #include "math/functions.h"
-#include "math/initialview.h"
+#include "navigation/initialview.h"
 #include "math/numbers.h"
 #include "scene/scene.h"
 #include "scene/skier.h"

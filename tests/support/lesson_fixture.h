@@ -3,8 +3,8 @@
 // plus small helpers the navigation and lesson tests share.
 #pragma once
 
-#include "core/core.h"
-#include "core/recorder.h"
+#include "session/core.h"
+#include "recorder.h"
 #include "lesson/check.h"
 #include "lesson/lessonstart.h"
 #include "math/numbers.h"

@@ -5,7 +5,7 @@
 
 #include "app/keyfilter.h"
 #include "app/keymap.h"
-#include "lesson/keystate.h"
+#include "core/keystate.h"
 
 #include <QKeyEvent>
 #include <QListWidget>

@@ -11,7 +11,7 @@
 #include "app/pictureexport.h"
 #include "app/windowscale.h"
 #include "core/layout.h"
-#include "lesson/keystate.h"
+#include "core/keystate.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "math/ownlabel.h"
+#include "scene/functionlabel.h"
+
+#include <QCoreApplication>
 
 #include "draw/surface.h"
+#include "math/functions.h"
 #include "math/owntexts.h"
 
 namespace {
@@ -89,4 +92,42 @@ void drawOwnLabel(Surface& z, const QString& formula, int x, int y, int Modus)
         z.textxy(cx, p.raised ? y - 18 : y, 1, p.text);
         cx += z.textWidth(p.text);
     }
+}
+
+namespace {
+
+struct Label {
+    const char* exponents;
+    const char* formula;
+};
+
+// Exponents are placed over the formula by blanks, trailing blanks included.
+constexpr Label Labels[6] = {
+    {"", ""},
+    {"                   2        ", QT_TRANSLATE_NOOP("Functions", "f(x) = 0,02 x          ")},
+    {"                    3             2         ", QT_TRANSLATE_NOOP("Functions", "f(x) = - 0,2 x  + 0,585 x  + 0,5")},
+    {"                 5    3", QT_TRANSLATE_NOOP("Functions", "f(x) = 0,6 x  - x  ")},
+    {"            3", "f(x) = x   "},
+    {"            2                                      ",
+     QT_TRANSLATE_NOOP("Functions", "f(x) = x  - 4,3 x - 0,1 * |x - 2| + 1.6")},
+};
+
+}  // namespace
+
+void Funktionsbeschriftung(Surface& z, const ProgramState& s, int x, int y, int Modus)
+{
+    if (s.FunktionsNummer == OwnFunctionNumber && s.Eigene) {
+        drawOwnLabel(z, ownFormula(s), x, y, Modus);
+        return;
+    }
+    Funktionsbeschriftung(z, s.FunktionsNummer, x, y, Modus);
+}
+
+void Funktionsbeschriftung(Surface& z, int Nummer, int x, int y, int Modus)
+{
+    if (Nummer < 1 || Nummer > 5)
+        return;
+    z.textxy(x, y - 35, Modus, QCoreApplication::translate("Functions", "Verlauf der Skipiste :"));
+    z.textxy(x, y - 18, Modus, QString::fromLatin1(Labels[Nummer].exponents));
+    z.textxy(x, y, Modus, QCoreApplication::translate("Functions", Labels[Nummer].formula));
 }

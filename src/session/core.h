@@ -6,7 +6,7 @@
 #include "core/state.h"
 #include "core/ui.h"
 #include "draw/surface.h"
-#include "lesson/keystate.h"
+#include "core/keystate.h"
 
 struct Core {
     explicit Core(UiPort& port) : ui(port) {}

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The formula label of the own function, drawn like the built-in labels:
-// exponents raised onto the line above where their shape allows.
+// The formula labels of the functions: heading, exponent line and formula
+// line. The own function's exponents are raised onto the line above where
+// their shape allows, like the built-in labels.
 #pragma once
+
+#include "core/state.h"
 
 #include <QString>
 #include <vector>
@@ -20,3 +23,8 @@ std::vector<LabelPiece> splitExponents(const QString& formula);
 
 // Heading, exponent line and formula line; mode as Surface::textxy.
 void drawOwnLabel(Surface& z, const QString& formula, int x, int y, int Modus);
+// Heading, exponent line and formula line of function Nummer; nothing for
+// numbers outside 1..5.
+void Funktionsbeschriftung(Surface& z, int Nummer, int x, int y, int Modus);
+// The same for the current function, the own one included.
+void Funktionsbeschriftung(Surface& z, const ProgramState& s, int x, int y, int Modus);

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "math/initialview.h"
+#include "navigation/initialview.h"
 
 #include "draw/axisscale.h"
 #include "math/ownfunction.h"
-#include "math/ownview.h"
-#include "navigation/trace.h"
+#include "navigation/ownview.h"
+#include "math/trace.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "math/ownview.h"
+#include "navigation/ownview.h"
 
 #include "core/state.h"
 #include "math/ownfunction.h"
@@ -10,12 +10,10 @@
 
 namespace {
 
-constexpr int Samples = 600;
 // About as many steps across the view as the built-in functions have.
 constexpr double StepsAcross = 80;
 // Zoom levels that still leave room to zoom in.
 constexpr int FinestStartLevel = 20;
-constexpr double YLimit = 1e100;
 
 int startLevel(double width)
 {
@@ -43,12 +41,12 @@ double niceAbove(double v)
 bool yRange(const OwnFunction& fn, OwnView& v)
 {
     std::vector<double> ys;
-    ys.reserve(Samples + 1);
-    for (int i = 0; i <= Samples; ++i) {
-        const double y = fn.f(v.XMin + (v.XMax - v.XMin) * i / Samples);
+    ys.reserve(RangeSamples + 1);
+    for (int i = 0; i <= RangeSamples; ++i) {
+        const double y = fn.f(v.XMin + (v.XMax - v.XMin) * i / RangeSamples);
         // Clipped far beyond any picture, so the span below stays finite.
         if (std::isfinite(y))
-            ys.push_back(std::clamp(y, -YLimit, YLimit));
+            ys.push_back(std::clamp(y, -MaxOwnValue, MaxOwnValue));
     }
     if (ys.empty())
         return false;
@@ -91,8 +89,8 @@ bool startPoint(const OwnFunction& fn, OwnView& v, double delta)
 std::optional<OwnView> ownView(const OwnFunction& fn, bool momentan)
 {
     OwnView v;
-    v.XMin = fn.von;
-    v.XMax = fn.bis;
+    v.XMin = fn.from;
+    v.XMax = fn.to;
     const double width = v.XMax - v.XMin;
     if (!(width > 0) || !yRange(fn, v))
         return std::nullopt;
@@ -102,7 +100,7 @@ std::optional<OwnView> ownView(const OwnFunction& fn, bool momentan)
     if (!startPoint(fn, v, delta) && !startPoint(fn, v, 0))
         return std::nullopt;
     // The skier's point is always in the picture.
-    const double y0 = std::clamp(fn.f(v.Xo), -YLimit, YLimit);
+    const double y0 = std::clamp(fn.f(v.Xo), -MaxOwnValue, MaxOwnValue);
     const double pad = (v.YMax - v.YMin) / 10;
     v.YMin = std::min(v.YMin, y0 - pad);
     v.YMax = std::max(v.YMax, y0 + pad);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/core.h"
+#include "session/core.h"
 
 #include "scene/scene.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/recorder.h"
+#include "recorder.h"
 
 #include "core/layout.h"
 

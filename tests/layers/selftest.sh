@@ -1,0 +1,28 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The layer check itself: a tree with one upward include must fail, naming
+# it; the same tree with the include pointing down must pass.
+set -u
+here=$(dirname "$0")
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+mkdir -p "$tmp/src/core" "$tmp/src/math" "$tmp/src/app"
+printf '#include "core/a.h"\n' > "$tmp/src/math/b.cpp"
+printf '#include "math/b.h"\n#include "core/a.h"\n' > "$tmp/src/app/c.cpp"
+printf '#pragma once\n' > "$tmp/src/core/a.h"
+
+if ! out=$(sh "$here/check-layers.sh" "$tmp/src" "$here/layers.txt"); then
+  echo "a tree that points down was refused:"; echo "$out"; exit 1
+fi
+printf '#include "app/c.h"\n' >> "$tmp/src/core/a.h"
+if out=$(sh "$here/check-layers.sh" "$tmp/src" "$here/layers.txt"); then
+  echo "an upward include passed:"; echo "$out"; exit 1
+fi
+echo "$out" | grep -q 'core/a.h: includes "app/c.h"' || { echo "wrong report: $out"; exit 1; }
+mkdir -p "$tmp/src/extra"
+printf '#pragma once\n' > "$tmp/src/extra/d.h"
+sed -i '/app\/c.h/d' "$tmp/src/core/a.h"
+if out=$(sh "$here/check-layers.sh" "$tmp/src" "$here/layers.txt"); then
+  echo "a folder outside the layer order passed"; exit 1
+fi
+echo "layer check: refuses upward includes and unknown folders"
