@@ -85,7 +85,7 @@ echo "checking commit $(git -C "$repo" log -1 --format='%h %s' "$head")"
 [ -z "$(git -C "$repo" status --porcelain --untracked-files=no)" ] \
   || echo "note: uncommitted changes in $repo are not part of the check"
 
-step "taking the Debian sources of this machine"
+step "taking the Debian sources (${MIRROR:-those of this machine})"
 sources=$(mktemp -d)
 set_sources
 for f in "$sources"/*; do echo "${f##*/}:"; sed 's/^/  /' "$f"; done
