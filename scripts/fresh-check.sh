@@ -5,12 +5,14 @@
 # committed HEAD, runs ./test.sh there from scratch as root, then starts the
 # program with ./run.sh under Xvfb and closes it through the window manager.
 # Prints each step; on failure names the step that failed.
-# Run as root. MIRROR and SECURITY_MIRROR pick Debian mirrors, TMPDIR the
-# place of the tree (about 10 GB), KEEP=1 keeps the tree afterwards.
+# Run as root. The tree gets the Debian sources of this machine (those under
+# /etc/apt, see fresh-check-sources.sh); MIRROR=URI takes Debian from that
+# mirror instead (SECURITY_MIRROR=URI adds its security archive). TMPDIR is
+# the place of the tree (about 10 GB), KEEP=1 keeps the tree afterwards.
+# With --sources it only prints the sources the tree would get and stops
+# (no root needed; APT_ETC=DIR reads them from DIR instead of /etc/apt).
 set -eu
 
-MIRROR=${MIRROR:-http://deb.debian.org/debian}
-SECURITY_MIRROR=${SECURITY_MIRROR:-http://deb.debian.org/debian-security}
 SUITE=bookworm
 repo=$(cd "$(dirname "$0")/.." && pwd)
 here=$(dirname "$0")
@@ -18,6 +20,32 @@ start=$(date +%s)
 step_name="setting up"
 root=""
 mounts=""
+sources=""
+
+. "$here/fresh-check-sources.sh"
+
+# The sources for mmdebstrap, as its arguments: one-line entries for a
+# named mirror, otherwise files under $sources.
+set_sources() {
+  if [ -n "${MIRROR:-}" ]; then
+    set -- "deb $MIRROR $SUITE main" "deb $MIRROR $SUITE-updates main"
+    [ -z "${SECURITY_MIRROR:-}" ] || set -- "$@" "deb $SECURITY_MIRROR $SUITE-security main"
+    for entry in "$@"; do echo "$entry"; done >"$sources/mirror.list"
+  else
+    copy_debian_sources "${APT_ETC:-/etc/apt}" "$sources"
+  fi
+}
+
+if [ "${1:-}" = "--sources" ]; then
+  sources=$(mktemp -d)
+  trap 'rm -rf "$sources"' EXIT
+  set_sources
+  for f in "$sources"/*; do
+    echo "== ${f##*/}"
+    cat "$f"
+  done
+  exit 0
+fi
 
 elapsed() {
   s=$(($(date +%s) - start))
@@ -35,6 +63,7 @@ finish() {
   set +e
   trap - EXIT INT TERM
   [ -n "$root" ] && release_tree
+  [ -n "$sources" ] && rm -rf "$sources"
   if [ "$rc" -eq 0 ]; then
     echo "== fresh-check PASSED in $(elapsed)"
   else
@@ -56,13 +85,16 @@ echo "checking commit $(git -C "$repo" log -1 --format='%h %s' "$head")"
 [ -z "$(git -C "$repo" status --porcelain --untracked-files=no)" ] \
   || echo "note: uncommitted changes in $repo are not part of the check"
 
+step "taking the Debian sources (${MIRROR:-those of this machine})"
+sources=$(mktemp -d)
+set_sources
+for f in "$sources"/*; do echo "${f##*/}:"; sed 's/^/  /' "$f"; done
+
 step "bootstrapping Debian 12 (minbase, plus git)"
 root=$(mktemp -d "${TMPDIR:-/var/tmp}/fresh-check.XXXXXX")
 chmod 755 "$root"  # the tree's /, as on a real system
 echo "tree: $root"
-mmdebstrap --variant=minbase --include=git "$SUITE" "$root" \
-  "deb $MIRROR $SUITE main" "deb $MIRROR $SUITE-updates main" \
-  "deb $SECURITY_MIRROR $SUITE-security main" </dev/null
+mmdebstrap --variant=minbase --include=git "$SUITE" "$root" "$sources"/* </dev/null
 cp -L /etc/resolv.conf "$root/etc/resolv.conf"
 
 step "cloning $head into /root/talwedler"

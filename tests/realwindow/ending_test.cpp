@@ -27,6 +27,7 @@ protected:
         // just replaced another one; the start panel is still there, so the
         // click is simply made again.
         if (!missing.isEmpty() && platform == Platform::Wayland) {
+            std::cout << "the first start click was lost; clicking again" << std::endl;
             movePointerIn();
             click(Control::ButStart1);
             missing = curveMissing();

@@ -217,8 +217,8 @@ void RealWindow::closeWindow()
     if (platform == Platform::Wayland) {
         // The close button sits at the right end of the 30-pixel title bar.
         const int screenWidth = DisplayWidth(x_, DefaultScreen(x_));
-        xdotool({QStringLiteral("mousemove"), QString::number(screenWidth - 18), QString::number(origin.y() - 15),
-                 QStringLiteral("click"), QStringLiteral("1")});
+        pointTo({screenWidth - 18, origin.y() - 15});
+        xdotool({QStringLiteral("click"), QStringLiteral("1")});
         return;
     }
     XEvent ev{};
@@ -287,9 +287,8 @@ QPoint RealWindow::scaled(QPoint design, double k)
 
 void RealWindow::clickAt(QPoint windowPoint)
 {
-    const QPoint p = at(windowPoint);
-    xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y()), QStringLiteral("click"),
-             QStringLiteral("1")});
+    pointTo(at(windowPoint));
+    xdotool({QStringLiteral("click"), QStringLiteral("1")});
     rest();
 }
 
@@ -310,15 +309,13 @@ void RealWindow::type(const QString& text)
 
 void RealWindow::movePointerIn()
 {
-    const QPoint p = at(Neutral) - QPoint(40, 40);
-    xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())});
+    pointTo(at(Neutral) - QPoint(40, 40));
     QThread::msleep(50);
 }
 
 void RealWindow::rest()
 {
-    const QPoint p = at(Neutral);
-    xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())});
+    pointTo(at(Neutral));
 }
 
 QString RealWindow::title()

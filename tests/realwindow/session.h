@@ -95,6 +95,9 @@ protected:
     void rest();
     // Moves the pointer over the window's plain face.
     void movePointerIn();
+    // Moves the pointer to a screen point, on Wayland with both pointers
+    // pinned first (see session_wayland.cpp): never while a button is held.
+    void pointTo(QPoint screenPoint);
 
     QString title();
     QSet<QString> visibleWindows();
@@ -169,6 +172,7 @@ private:
     bool startWindowManager();
     bool openDisplay();
     bool startCompositor();
+    static bool writeCompositorConfig(const QString& path);
     QProcessEnvironment programEnvironment() const;
     // The window's client area on a weston screen: its top-left pixel of the
     // window face, below the title bar.

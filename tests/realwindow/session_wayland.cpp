@@ -5,12 +5,25 @@
 #include <QDir>
 #include <QFile>
 #include <QThread>
+#include <X11/Xlib.h>
 
 namespace {
 
 const QString WaylandSocket = QStringLiteral("wayland-talwedler");
 
 }  // namespace
+
+// The shell's panel gets one launcher that opens no window: without any,
+// it adds a terminal launcher, whose windows a stray click would leave over
+// the program. Nothing else of the machine's weston.ini is read.
+bool RealWindow::writeCompositorConfig(const QString& path)
+{
+    QFile ini(path);
+    if (!ini.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    ini.write("[launcher]\nicon=/usr/share/weston/icon_window.png\npath=/bin/true\n");
+    return ini.error() == QFileDevice::NoError;
+}
 
 // Weston in a window of our Xvfb, on a private runtime directory; ready
 // once its shell has drawn the panel above the background.
@@ -20,6 +33,9 @@ bool RealWindow::startCompositor()
     if (!QDir().mkpath(runtime)
         || !QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
         return false;
+    const QString config = tmp.filePath(QStringLiteral("weston.ini"));
+    if (!writeCompositorConfig(config))
+        return false;
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     const QStringList size = screenSize.split(QLatin1Char('x'));
     compositor->setProcessEnvironment(env);
@@ -27,7 +43,7 @@ bool RealWindow::startCompositor()
     compositor->setStandardErrorFile(tmp.filePath(QStringLiteral("weston.log")), QIODevice::Append);
     compositor->start(QStringLiteral("weston"),
                       {QStringLiteral("--backend=x11-backend.so"), QStringLiteral("--use-pixman"),
-                       QStringLiteral("--no-config"), QStringLiteral("--idle-time=0"),
+                       QStringLiteral("--config=") + config, QStringLiteral("--idle-time=0"),
                        QStringLiteral("--socket=") + WaylandSocket, QStringLiteral("--width=") + size.value(0),
                        QStringLiteral("--height=") + size.value(1)});
     if (!compositor->waitForStarted(5000))
@@ -70,4 +86,21 @@ bool RealWindow::findWaylandOrigin()
         return y < s.height() / 4 && x < 20 && s.pixel(x, y + 20) == Face
                && s.pixel(s.width() - 1 - x, y + 20) == Face;
     });
+}
+
+// Weston follows the X pointer by its relative motion and clamps its own
+// at the screen's edges, so once either pointer has met an edge the two
+// disagree and an absolute move lands elsewhere (on the panel's launcher,
+// say). A move to the far corner and then to (0, 0) clamps both at the same
+// place; only then is the target the same point for both.
+void RealWindow::pointTo(QPoint p)
+{
+    QStringList moves;
+    if (platform == Platform::Wayland) {
+        const int w = DisplayWidth(x_, DefaultScreen(x_)), h = DisplayHeight(x_, DefaultScreen(x_));
+        moves << QStringLiteral("mousemove") << QString::number(w - 1) << QString::number(h - 1)
+              << QStringLiteral("mousemove") << QStringLiteral("0") << QStringLiteral("0");
+    }
+    moves << QStringLiteral("mousemove") << QString::number(p.x()) << QString::number(p.y());
+    xdotool(moves);
 }
