@@ -58,7 +58,8 @@ QString compactTickLabel(long double v, double step)
     const long double mag = std::fabs(v);
     if (fixed.size() <= LongestFixedLabel || mag < step / 2)
         return fixed;
-    const int e = int(std::floor(std::log10(mag)));
+    // log10 of an exact power of ten may come out a hair below it.
+    const int e = int(std::floor(std::log10(mag) + 1e-12));
     const int digits = std::clamp(e - int(std::floor(std::log10(step) + 1e-9)), 0, 15);
     QString m = QString::number(double(v / std::pow(10.0L, e)), 'f', digits);
     if (m.contains(QLatin1Char('.'))) {

@@ -8,9 +8,10 @@
 
 namespace {
 
-// Follows the sign of a sequence and notes the places where it flips. A
-// break (no value) forgets the sign; values within their own rounding noise
-// count as no sign at all, so a straight line has no inflection.
+// Follows the sign of a sequence and notes the places where it flips: halfway
+// between the place of the last signed value and this one. A break (no
+// value) forgets the sign; values within their own rounding noise count as
+// no sign at all, so a straight line has no inflection.
 class SignFlips {
 public:
     explicit SignFlips(std::vector<double>& out) : out_(out) {}
@@ -25,13 +26,15 @@ public:
             return;
         const int sg = v > 0 ? 1 : -1;
         if (sign_ != 0 && sg != sign_)
-            out_.push_back(x);
+            out_.push_back((lastX_ + x) / 2);
         sign_ = sg;
+        lastX_ = x;
     }
 
 private:
     std::vector<double>& out_;
     int sign_ = 0;
+    double lastX_ = 0;  // where the sign was last seen
 };
 
 // Relative size of the rounding noise of one, two or three function values.
@@ -61,7 +64,7 @@ std::vector<double> shapeFeatures(const OwnFunction& fn, double from, double to,
         if (std::isfinite(y) != std::isfinite(ys[i - 1]))
             found.push_back((xs[i - 1] + xs[i]) / 2);  // an end of the domain
         const double size1 = std::fabs(y) + std::fabs(ys[i - 1]);
-        extrema.add(xs[i], y - ys[i - 1], SlopeNoise * size1);
+        extrema.add((xs[i - 1] + xs[i]) / 2, y - ys[i - 1], SlopeNoise * size1);
         if (i == samples)
             continue;
         const double size2 = size1 + std::fabs(ys[i + 1]);

@@ -108,5 +108,12 @@ bool search(const Frame& fr, OwnView& v, double delta, bool strict)
 bool chooseStart(const OwnFunction& fn, OwnView& v, double delta, PlotSize plot)
 {
     const Frame fr{fn, v, plot.width / (v.XMax - v.XMin), plot.height / (v.YMax - v.YMin), plot.width, plot.height};
-    return search(fr, v, delta, true) || search(fr, v, delta, false) || search(fr, v, 0, false);
+    if (delta == 0)
+        return search(fr, v, 0, true) || search(fr, v, 0, false);
+    // A shorter triangle where the first one would reach across a pole.
+    const double step = Schrittweiten[v.SchrittStufe];
+    for (double d = delta; d > 0; d = d > step ? std::max(1.0, std::nearbyint(d / 2 / step)) * step : 0)
+        if (search(fr, v, d, true))
+            return true;
+    return search(fr, v, delta, false) || search(fr, v, 0, false);
 }

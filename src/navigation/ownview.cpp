@@ -19,9 +19,9 @@ constexpr int FinestStartLevel = 20;
 // Share of the y range added below the curve, and above it for the value
 // panel, which covers about the top sixth of the plot window.
 constexpr double FootRoom = 0.06;
-constexpr double HeadRoom = 0.28;
+constexpr double HeadRoom = 0.32;
 // A shape-chosen range is at least this wide, so a lone feature has company.
-constexpr double NarrowestShapeRange = 4;
+constexpr double NarrowestShapeRange = 3;
 
 int startLevel(double width)
 {
@@ -95,7 +95,7 @@ XRange shapeRange(const OwnFunction& fn)
     if (at.empty())
         return {-5, 5};
     double lo = at.front(), hi = at.back();
-    const double pad = 0.15 * (hi - lo);
+    const double pad = 0.1 * (hi - lo);
     lo -= pad;
     hi += pad;
     if (hi - lo < NarrowestShapeRange) {

@@ -158,16 +158,14 @@ TEST(OwnView, RangeStepAndStartPoint)
     const std::optional<OwnView> v1 = ownView(*parabola, false);
     ASSERT_TRUE(v1);
     // Zeros at -2 and 2, minimum at 0: the range holds them with a margin.
-    EXPECT_EQ(v1->XMin, -3);
-    EXPECT_EQ(v1->XMax, 3);
-    // Values -2..2.5; a little room below, more above for the texts.
-    EXPECT_LT(v1->YMin, -2);
-    EXPECT_GT(v1->YMin, -2.5);
-    EXPECT_GT(v1->YMax, 3.5);
-    EXPECT_LT(v1->YMax, 4.5);
-    EXPECT_EQ(v1->SchrittStufe, 10);  // 0.05: about 80 steps across 6
+    EXPECT_DOUBLE_EQ(v1->XMin, -2.4);
+    EXPECT_DOUBLE_EQ(v1->XMax, 2.4);
+    // Values -2..0.88; a little room below, more above for the texts.
+    EXPECT_NEAR(v1->YMin, -2 - 0.06 * 2.88, 1e-9);
+    EXPECT_NEAR(v1->YMax, 0.88 + 0.32 * 2.88, 1e-9);
+    EXPECT_EQ(v1->SchrittStufe, 10);  // 0.05: about 80 steps across 4.8
     EXPECT_EQ(v1->Xo, 0);
-    EXPECT_DOUBLE_EQ(v1->DeltaX, 1);  // lesson 1: a sixth of the width, on the step grid
+    EXPECT_DOUBLE_EQ(v1->DeltaX, 0.8);  // lesson 1: a sixth of the width, on the step grid
     const std::optional<OwnView> v2 = ownView(*parabola, true);
     ASSERT_TRUE(v2);
     EXPECT_EQ(v2->DeltaX, 0);  // lesson 2: the points start together

@@ -149,6 +149,8 @@ TEST(OwnView, TextbookFunctionsGetAViewOfTheirShape)
         for (bool momentan : {false, true}) {
             const std::optional<OwnView> v = ownView(*fn, momentan, Plot);
             ASSERT_TRUE(v);
+            SCOPED_TRACE(testing::Message() << "view x " << v->XMin << ".." << v->XMax << " y " << v->YMin << ".."
+                                            << v->YMax << " Xo " << v->Xo << " DeltaX " << v->DeltaX);
             ASSERT_LT(v->XMin, v->XMax);
             ASSERT_LT(v->YMin, v->YMax);
             // Every feature found in -10..10 is inside, not on the edge.
