@@ -122,11 +122,14 @@ std::optional<OwnView> ownView(const OwnFunction& fn, bool momentan, PlotSize pl
     const double delta = momentan ? 0 : std::max(1.0, std::nearbyint(width / 6 / step)) * step;
     if (!chooseStart(fn, v, delta, plot))
         return std::nullopt;
-    // The skier's point is always in the picture.
+    // The skier's point is always in the picture, also where no start away
+    // from trouble was found.
     const double y0 = fn.f(v.Xo);
-    const double pad = (v.YMax - v.YMin) / 10;
-    v.YMin = std::min(v.YMin, y0 - pad);
-    v.YMax = std::max(v.YMax, y0 + pad);
+    if (!(y0 > v.YMin && y0 < v.YMax)) {
+        const double pad = (v.YMax - v.YMin) / 10;
+        v.YMin = std::min(v.YMin, y0 - pad);
+        v.YMax = std::max(v.YMax, y0 + pad);
+    }
     v.RasterX = niceAbove(width / 6);
     v.RasterY = niceAbove((v.YMax - v.YMin) / 6);
     v.Fahrtrichtung = fn.slope(v.Xo) >= 0 ? 1 : -1;

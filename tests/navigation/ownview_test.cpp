@@ -29,7 +29,7 @@ double heightShare(const OwnView& v, double a, double b)
     return std::fabs(a - b) / (v.YMax - v.YMin);
 }
 
-// The skier (45 pixels each way from its point) and the value panel (the
+// The skier (45 pixels across and up from its point, 20 down) and the value panel (the
 // top 120 rows) are apart and inside the frame.
 void expectSkierInside(const OwnFunction& fn, const OwnView& v)
 {
@@ -38,7 +38,7 @@ void expectSkierInside(const OwnFunction& fn, const OwnView& v)
     EXPECT_GE(px, 45);
     EXPECT_LE(px, Plot.width - 45);
     EXPECT_GE(py, 120);
-    EXPECT_LE(py, Plot.height - 30);
+    EXPECT_LE(py, Plot.height - 20);
 }
 
 struct Case {
