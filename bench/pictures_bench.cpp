@@ -12,6 +12,7 @@
 #include "lesson/lessonstart.h"
 #include "math/ownfunction.h"
 #include "math/trace.h"
+#include "navigation/initialview.h"
 #include "scene/scene.h"
 
 #include <QGuiApplication>
@@ -152,6 +153,48 @@ void BM_PictureOwnFunctionTrace(benchmark::State& state)
     fullPicture(state, l.c);
 }
 BENCHMARK(BM_PictureOwnFunctionTrace);
+
+// Typed functions whose first view needs its shape analysis; tan(x) has
+// poles across the range.
+const char* const OwnFormulas[] = {"x^3-3*x", "tan(x)"};
+
+// The own function's first view: shape, ranges, start point and ticks.
+void BM_OwnFirstView(benchmark::State& state)
+{
+    const char* formula = OwnFormulas[state.range(0)];
+    state.SetLabel(formula);
+    Lesson l(1);
+    const auto fn = readOwnFunction(QString::fromLatin1(formula), QString(), QString()).function;
+    if (!fn) {
+        state.SkipWithError("formula not read");
+        return;
+    }
+    l.c.s.Eigene = fn;
+    l.c.s.FunktionsNummer = OwnFunctionNumber;
+    timed(state, [&] {
+        BereichsInit(l.c.s);
+        benchmark::DoNotOptimize(l.c.s.Xo);
+    });
+}
+BENCHMARK(BM_OwnFirstView)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A full picture of the own function in its first view, lesson 1.
+void BM_PictureOwnFirstView(benchmark::State& state)
+{
+    const char* formula = OwnFormulas[state.range(0)];
+    state.SetLabel(formula);
+    Lesson l(1);
+    ButFunktionAuswaehlenClick(l.c);
+    FuClick(l.c, OwnFunctionNumber);
+    l.ui.setCaption(Control::EditFormel, QString::fromLatin1(formula));
+    ButFuClick(l.c);
+    if (l.c.s.FunktionsNummer != OwnFunctionNumber) {
+        state.SkipWithError("the own function was not taken");
+        return;
+    }
+    fullPicture(state, l.c);
+}
+BENCHMARK(BM_PictureOwnFirstView)->Arg(0)->Arg(1);
 
 void BM_PictureSkierAndExtensionOff(benchmark::State& state)
 {

@@ -152,6 +152,10 @@
         <translation>Ski slope: %1. </translation>
     </message>
     <message>
+        <source> Ausschnitt: x von %1 bis %2, y von %3 bis %4.</source>
+        <translation> Section shown: x from %1 to %2, y from %3 to %4.</translation>
+    </message>
+    <message>
         <source>Talwedler bei Xo = %1</source>
         <translation>Skier at Xo = %1</translation>
     </message>
@@ -576,12 +580,12 @@
         <translation>&quot;to&quot; must be greater than &quot;from&quot;.</translation>
     </message>
     <message>
-        <source>Der Bereich von &quot;von&quot; bis &quot;bis&quot; ist zu groß.</source>
-        <translation>The range from &quot;from&quot; to &quot;to&quot; is too large.</translation>
+        <source>Der Bereich muss zwischen %1 und %2 breit sein.</source>
+        <translation>The range must be between %1 and %2 wide.</translation>
     </message>
     <message>
-        <source>Der Bereich von &quot;von&quot; bis &quot;bis&quot; ist zu klein.</source>
-        <translation>The range from &quot;from&quot; to &quot;to&quot; is too small.</translation>
+        <source>&quot;von&quot; und &quot;bis&quot; müssen zwischen %1 und %2 liegen.</source>
+        <translation>&quot;from&quot; and &quot;to&quot; must lie between %1 and %2.</translation>
     </message>
     <message>
         <source>Dort ist die Funktion oder ihre Steigung nicht definiert.</source>

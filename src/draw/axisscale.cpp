@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "draw/axisscale.h"
 
+#include "draw/ownaxes.h"
 #include "math/numbers.h"
 
 #include <cmath>
@@ -51,6 +52,10 @@ const std::array<double, 38> Bereichsgrenzen = makeLimits();
 
 void AutoSkal(ProgramState& s)
 {
+    if (s.FunktionsNummer == OwnFunctionNumber) {
+        ownAutoSkal(s);
+        return;
+    }
     const long double xRange = (long double)s.XMax - s.XMin;
     const long double yRange = (long double)s.YMax - s.YMin;
     int iX = startIndex(xRange);

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "draw/mapping.h"
+#include "draw/ownaxes.h"
 #include "draw/surface.h"
 #include "math/numbers.h"
 
@@ -22,13 +23,22 @@ struct IndexRange {
     long long first, last;
 };
 
-// An unset spacing or an absurd tick count gives no ticks instead of a hang.
-IndexRange multiples(double lo, double hi, double step)
+// Indices beyond this cannot be converted to long long and back exactly.
+constexpr long double LargestIndex = 4e18L;
+
+// An unset spacing, an index out of range or more ticks than the axis has
+// pixels (`pixels`) gives no ticks: no hang, no overflow, no smear.
+IndexRange multiples(double lo, double hi, double step, int pixels)
 {
     const long double a = std::trunc((long double)lo / step), b = std::trunc((long double)hi / step);
-    if (!(step > 0) || !std::isfinite(a) || !std::isfinite(b) || b - a > 1e6L)
+    if (!(step > 0) || !(std::fabs(a) <= LargestIndex) || !(std::fabs(b) <= LargestIndex) || b - a > pixels + 2)
         return {1, 0};
     return {(long long)a, (long long)b};
+}
+
+QString label(const ProgramState& s, long double v, double step, int decimals)
+{
+    return s.FunktionsNummer == OwnFunctionNumber ? compactTickLabel(v, step) : tickLabel(v, decimals);
 }
 
 void xAxis(ProgramState& s, Surface& z)
@@ -39,20 +49,20 @@ void xAxis(ProgramState& s, Surface& z)
     z.dline(R + 23, U, R + 17, U - 5);
     z.dline(R + 23, U, R + 17, U + 5);
 
-    const IndexRange fine = multiples(s.XMin, s.XMax, s.FeinschrittX);
+    const IndexRange fine = multiples(s.XMin, s.XMax, s.FeinschrittX, s.FensterRechts - s.FensterLinks);
     for (long long i = fine.first; i <= fine.last; ++i) {
         const long double x = i * (long double)s.FeinschrittX;
         if (x >= s.XMin)
             z.dline(NormX(s, x), U, NormX(s, x), U + SL);
     }
-    const IndexRange major = multiples(s.XMin, s.XMax, s.SkalenschrittX);
+    const IndexRange major = multiples(s.XMin, s.XMax, s.SkalenschrittX, s.FensterRechts - s.FensterLinks);
     for (long long i = major.first; i <= major.last; ++i) {
         const long double x = i * (long double)s.SkalenschrittX;
         if (x < s.XMin)
             continue;
         const int px = NormX(s, x);
         z.dline(px, U + 2 * SL, px, U - 2 * SL);
-        z.textxy(px, U + 8, 6, tickLabel(x, s.StellenX));
+        z.textxy(px, U + 8, 6, label(s, x, s.SkalenschrittX, s.StellenX));
     }
 }
 
@@ -64,20 +74,20 @@ void yAxis(ProgramState& s, Surface& z)
     z.dline(L, O - 23, L - 6, O - 18);
     z.dline(L, O - 23, L + 6, O - 18);
 
-    const IndexRange fine = multiples(s.YMin, s.YMax, s.FeinschrittY);
+    const IndexRange fine = multiples(s.YMin, s.YMax, s.FeinschrittY, s.FensterUnten - s.FensterOben);
     for (long long j = fine.first; j <= fine.last; ++j) {
         const long double y = j * (long double)s.FeinschrittY;
         if (y >= s.YMin)
             z.dline(L, NormY(s, y), L - SL, NormY(s, y));
     }
-    const IndexRange major = multiples(s.YMin, s.YMax, s.SkalenschrittY);
+    const IndexRange major = multiples(s.YMin, s.YMax, s.SkalenschrittY, s.FensterUnten - s.FensterOben);
     for (long long j = major.first; j <= major.last; ++j) {
         const long double y = j * (long double)s.SkalenschrittY;
         if (y < s.YMin)
             continue;
         const int py = NormY(s, y);
         z.dline(L + 2 * SL, py, L - 2 * SL, py);
-        z.textxy(L - 10, py, 8, tickLabel(y, s.StellenY));
+        z.textxy(L - 10, py, 8, label(s, y, s.SkalenschrittY, s.StellenY));
     }
 }
 
@@ -115,7 +125,7 @@ void Raster(ProgramState& s)
     const int yu = NormY(s, s.YMin), yo = NormY(s, s.YMax);
 
     // Lines on the left or right edge of the window are left out.
-    IndexRange cols = multiples(s.XMin, s.XMax, s.RasterX);
+    IndexRange cols = multiples(s.XMin, s.XMax, s.RasterX, s.FensterRechts - s.FensterLinks);
     cols.first += s.XMin > 0 ? 1 : 0;
     cols.last -= s.XMax < 0 ? 1 : 0;
     for (long long i = cols.first; i <= cols.last; ++i) {
@@ -124,7 +134,7 @@ void Raster(ProgramState& s)
     }
 
     const int xl = NormX(s, s.XMin), xr = NormX(s, s.XMax);
-    IndexRange rows = multiples(s.YMin, s.YMax, s.RasterY);
+    IndexRange rows = multiples(s.YMin, s.YMax, s.RasterY, s.FensterUnten - s.FensterOben);
     rows.first += s.YMin > 0 ? 1 : 0;
     rows.last -= s.YMax < 0 ? 1 : 0;
     for (long long j = rows.first; j <= rows.last; ++j) {

@@ -30,8 +30,10 @@ bool readBound(const QString& text, owntext::RangeField field, const QLocale& lo
 
 bool hasValueSomewhere(const OwnFunction& fn)
 {
+    const double from = fn.rangeGiven ? fn.from : -ShapeSearchReach;
+    const double to = fn.rangeGiven ? fn.to : ShapeSearchReach;
     for (int i = 0; i <= RangeSamples; ++i) {
-        const double x = fn.from + (fn.to - fn.from) * i / RangeSamples;
+        const double x = from + (to - from) * i / RangeSamples;
         if (std::isfinite(fn.f(x)))
             return true;
     }
@@ -75,13 +77,16 @@ OwnFunctionReading readOwnFunction(const QString& formula, const QString& von, c
         r.message = owntext::emptyRange();
         return r;
     }
-    if (fn->to - fn->from > MaxRangeWidth || std::fabs(fn->from) > MaxRangeWidth
-        || std::fabs(fn->to) > MaxRangeWidth) {
-        r.message = owntext::rangeTooWide();
+    fn->rangeGiven = !von.trimmed().isEmpty() || !bis.trimmed().isEmpty();
+    const double width = fn->to - fn->from;
+    if (width > MaxRangeWidth || width < MinRangeWidth) {
+        r.message = owntext::rangeWidthLimits(generalNumberText(MinRangeWidth, locale),
+                                              generalNumberText(MaxRangeWidth, locale));
         return r;
     }
-    if (fn->to - fn->from < MinRangeWidth) {
-        r.message = owntext::rangeTooNarrow();
+    if (std::fabs(fn->from) > MaxRangeWidth || std::fabs(fn->to) > MaxRangeWidth) {
+        r.message = owntext::rangeBoundLimits(generalNumberText(-MaxRangeWidth, locale),
+                                              generalNumberText(MaxRangeWidth, locale));
         return r;
     }
     if (!hasValueSomewhere(*fn)) {

@@ -13,6 +13,9 @@ struct OwnFunction {
     std::shared_ptr<const Formula> formula;
     double from = -5;
     double to = 5;
+    // False while von and bis are both empty: the first view then follows
+    // the curve's shape within -ShapeSearchReach..ShapeSearchReach.
+    bool rangeGiven = false;
 
     // f(x); NaN wherever the formula has no finite value or one beyond
     // MaxOwnValue, which no picture can show.
@@ -24,6 +27,7 @@ struct OwnFunction {
 };
 
 inline constexpr double MaxOwnValue = 1e100;
+inline constexpr double ShapeSearchReach = 10;
 // Evenly spaced places across a range where its values are looked at: to
 // accept a range and to fit the first view's height.
 inline constexpr int RangeSamples = 600;

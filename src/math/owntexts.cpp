@@ -134,14 +134,14 @@ QString emptyRange()
     return text(QT_TRANSLATE_NOOP("OwnFunction", "\"bis\" muss größer sein als \"von\"."));
 }
 
-QString rangeTooWide()
+QString rangeWidthLimits(const QString& narrowest, const QString& widest)
 {
-    return text(QT_TRANSLATE_NOOP("OwnFunction", "Der Bereich von \"von\" bis \"bis\" ist zu groß."));
+    return text(QT_TRANSLATE_NOOP("OwnFunction", "Der Bereich muss zwischen %1 und %2 breit sein.")).arg(narrowest, widest);
 }
 
-QString rangeTooNarrow()
+QString rangeBoundLimits(const QString& lowest, const QString& highest)
 {
-    return text(QT_TRANSLATE_NOOP("OwnFunction", "Der Bereich von \"von\" bis \"bis\" ist zu klein."));
+    return text(QT_TRANSLATE_NOOP("OwnFunction", "\"von\" und \"bis\" müssen zwischen %1 und %2 liegen.")).arg(lowest, highest);
 }
 
 QString pointUndefined()

@@ -35,8 +35,9 @@ QString noValueInRange();
 QString noUsablePoint();
 QString badRangeNumber(RangeField field);
 QString emptyRange();
-QString rangeTooWide();
-QString rangeTooNarrow();
+// The allowed widths of the range, and where its ends may lie, as number texts.
+QString rangeWidthLimits(const QString& narrowest, const QString& widest);
+QString rangeBoundLimits(const QString& lowest, const QString& highest);
 
 // A move, zoom or centring would put a point where f or f' has no value.
 QString pointUndefined();

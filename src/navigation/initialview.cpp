@@ -42,7 +42,10 @@ bool ownInit(ProgramState& s)
 {
     if (s.FunktionsNummer != OwnFunctionNumber || !s.Eigene)
         return false;
-    const std::optional<OwnView> v = ownView(*s.Eigene, s.Momentanmodus);
+    PlotSize plot;
+    if (s.FensterRechts > s.FensterLinks && s.FensterUnten > s.FensterOben)
+        plot = {s.FensterRechts - s.FensterLinks, s.FensterUnten - s.FensterOben};
+    const std::optional<OwnView> v = ownView(*s.Eigene, s.Momentanmodus, plot);
     if (!v)
         return false;
     s.Xo = v->Xo;

@@ -131,7 +131,9 @@ void zoomOut(Core& c)
     const double w = (s.XMax - s.XMin) * q;
     const double h = (s.YMax - s.YMin) * q;
     const long double fy = Zuweisung(s, 1, s.Xo);
-    if (!std::isfinite(static_cast<double>(fy + h / 2.0L) - static_cast<double>(fy - h / 2.0L)))
+    const double lo = static_cast<double>(fy - h / 2.0L), hi = static_cast<double>(fy + h / 2.0L);
+    // Around a huge value the new window's height may vanish in rounding.
+    if (!(lo < hi) || !std::isfinite(hi - lo))
         return;
     s.TalwedlerGroesse = s.TalwedlerGroesse / q;
     s.SchrittStufe -= 1;

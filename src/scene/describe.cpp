@@ -10,6 +10,7 @@
 #include "scene/valuepanel.h"
 
 #include <QLocale>
+#include <cmath>
 
 namespace {
 
@@ -37,6 +38,21 @@ QString spokenFormula(QString typed)
     return typed.replace(QLatin1Char('^'), owntext::spokenPower());
 }
 
+// An end of the visible section, to about a hundredth of its span.
+QString sectionEnd(double v, double span)
+{
+    const double unit = std::pow(10.0, std::floor(std::log10(span / 100)));
+    const double rounded = std::isfinite(unit) && unit > 0 ? std::nearbyint(v / unit) * unit : v;
+    return generalNumberText(rounded == 0 ? 0.0 : rounded);
+}
+
+QString section(const ProgramState& s)
+{
+    return QCoreApplication::translate("Describe", " Ausschnitt: x von %1 bis %2, y von %3 bis %4.")
+        .arg(sectionEnd(s.XMin, s.XMax - s.XMin), sectionEnd(s.XMax, s.XMax - s.XMin),
+             sectionEnd(s.YMin, s.YMax - s.YMin), sectionEnd(s.YMax, s.YMax - s.YMin));
+}
+
 }  // namespace
 
 QString describePicture(const ProgramState& s)
@@ -59,5 +75,7 @@ QString describePicture(const ProgramState& s)
         slope = tangent && !s.Momentanmodus && !s.ComputerRechnet ? QStringLiteral("??") : QStringLiteral("?");
     text += tangent ? QCoreApplication::translate("Describe", ". Steigung f'(Xo) = %1").arg(slope)
                     : QCoreApplication::translate("Describe", ". Steigung m = %1").arg(slope);
-    return text + QLatin1Char('.');
+    text += QLatin1Char('.');
+    // The own function's window is chosen for it, so it is told.
+    return own.isEmpty() ? text : text + section(s);
 }

@@ -10,4 +10,5 @@
 // the value panel shows it: its value once shown to the student, "?" or "??"
 // before. Numbers carry the digits of the panel with the locale's decimal
 // separator. Empty before a lesson. Reads the slope of the last picture.
+// For the own function it ends with the visible section of the world.
 QString describePicture(const ProgramState& s);

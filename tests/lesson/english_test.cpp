@@ -145,7 +145,8 @@ TEST_F(English, OwnFunctionPanelMessages)
         {"x", "a", "", "The box \"from\" does not hold a number. Leave it empty or enter a number."},
         {"x", "", "b", "The box \"to\" does not hold a number. Leave it empty or enter a number."},
         {"x", "3", "1", "\"to\" must be greater than \"from\"."},
-        {"x", "0", "0.001", "The range from \"from\" to \"to\" is too small."},
+        {"x", "0", "0.001", "The range must be between 0.01 and 1000000 wide."},
+        {"x", "2000000", "2000001", "\"from\" and \"to\" must lie between -1000000 and 1000000."},
         {"sqrt(-1-x^2)", "", "", "The function has no value in the chosen range."},
     };
     for (const Case& c : cases) {

@@ -252,7 +252,7 @@ TEST(OwnFunctionStart, PreselectedFormulaStartsBothLessons)
         EXPECT_TRUE(ui.at(Control::Fu6).checked) << lesson;
         EXPECT_FALSE(ui.at(Control::Fu1).checked || ui.at(Control::Fu2).checked) << lesson;
         EXPECT_EQ(c.s.Xo, 0) << lesson;
-        EXPECT_DOUBLE_EQ(c.s.X, lesson == 1 ? 1.7 : 0) << lesson;
+        EXPECT_DOUBLE_EQ(c.s.X, lesson == 1 ? 0.8 : 0) << lesson;
     }
 }
 
@@ -273,7 +273,12 @@ TEST(OwnFunctionPicture, DescriptionAndLabelNameTheTypedFormula)
     EXPECT_TRUE(texts.contains(QStringLiteral(" - 2")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Verlauf der Skipiste :")));
     EXPECT_TRUE(describePicture(l.s()).startsWith(
-        QStringLiteral("Skipiste: f(x) = 0,5*x hoch 2 - 2. Talwedler bei Xo = 0, zweiter Punkt X = 1,7.")))
+        QStringLiteral("Skipiste: f(x) = 0,5*x hoch 2 - 2. Talwedler bei Xo = 0, zweiter Punkt X = 0,8.")))
+        << describePicture(l.s()).toStdString();
+    // The section shown: x from the shape (zeros at -2 and 2), y from the
+    // values -2..0,88 with room below and for the texts above.
+    EXPECT_TRUE(describePicture(l.s()).endsWith(
+        QStringLiteral(" Ausschnitt: x von -2,4 bis 2,4, y von -2,17 bis 1,8.")))
         << describePicture(l.s()).toStdString();
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <iostream>
@@ -89,6 +90,37 @@ TEST(NumericDerivative, MatchesExactDerivativesWithin1E7)
         std::cout << "  " << a.name << ": largest error " << static_cast<double>(worst) << " at x = "
                   << worstAt << "\n";
         ::testing::Test::RecordProperty(a.name, std::to_string(static_cast<double>(worst)));
+    }
+}
+
+// The accuracy the README promises, on smooth functions and on a fast
+// oscillation whose higher derivatives are huge (200^5 for the fifth).
+TEST(NumericDerivative, HeldTo2E11AwayFromKinks)
+{
+    struct Smooth {
+        const char* name;
+        std::function<double(double)> f;
+        std::function<long double(long double)> exact;
+        double from, to;
+    };
+    const Smooth cases[] = {
+        {"sin(200x)", [](double x) { return std::sin(200 * x); },
+         [](long double x) { return 200 * std::cos(200 * x); }, -1, 1},
+        {"x^3", [](double x) { return x * x * x; }, [](long double x) { return 3 * x * x; }, -2, 2},
+        {"exp(3x)", [](double x) { return std::exp(3 * x); }, [](long double x) { return 3 * std::exp(3 * x); }, -4, 4},
+        {"sin(x)*e^(-x/5)", [](double x) { return std::sin(x) * std::exp(-x / 5); },
+         [](long double x) { return std::exp(-x / 5) * (std::cos(x) - std::sin(x) / 5); }, -5, 5},
+    };
+    for (const Smooth& c : cases) {
+        long double worst = 0;
+        for (int i = 0; i <= 1000; ++i) {
+            const double x = c.from + (c.to - c.from) * i / 1000;
+            const NumericDerivative d = numericDerivative(c.f, x);
+            ASSERT_TRUE(d.defined) << c.name << " at " << x;
+            const long double exact = c.exact(x);
+            worst = std::max(worst, std::fabs(d.value - exact) / std::max(1.0L, std::fabs(exact)));
+        }
+        EXPECT_LE(worst, 2e-11L) << c.name;
     }
 }
 

@@ -109,8 +109,14 @@ TEST(OwnFunction, RangeBoxesAreOptionalNumbers)
         {"", "1.000", 0, 0, "Im Feld \"bis\" steht keine Zahl. Lass es leer oder gib eine Zahl ein."},
         {"3", "3", 0, 0, "\"bis\" muss größer sein als \"von\"."},
         {"4", "-4", 0, 0, "\"bis\" muss größer sein als \"von\"."},
-        {"0", "0,001", 0, 0, "Der Bereich von \"von\" bis \"bis\" ist zu klein."},
-        {"-1E7", "0", 0, 0, "Der Bereich von \"von\" bis \"bis\" ist zu groß."},
+        // The refusal names the limits.
+        {"0", "0,001", 0, 0, "Der Bereich muss zwischen 0,01 und 1000000 breit sein."},
+        {"1", "1,001", 0, 0, "Der Bereich muss zwischen 0,01 und 1000000 breit sein."},
+        {"-1E7", "0", 0, 0, "Der Bereich muss zwischen 0,01 und 1000000 breit sein."},
+        {"-1E6", "1E6", 0, 0, "Der Bereich muss zwischen 0,01 und 1000000 breit sein."},
+        {"0", "0,01", 0, 0.01, nullptr},
+        {"-5E5", "5E5", -5e5, 5e5, nullptr},
+        {"2E6", "2000001", 0, 0, "\"von\" und \"bis\" müssen zwischen -1000000 und 1000000 liegen."},
     };
     for (const Case& c : cases) {
         const OwnFunctionReading r =
@@ -145,32 +151,31 @@ TEST(OwnFunction, FunctionAndSlopeHaveNoValueAtGapsAndPoles)
     EXPECT_FALSE(log->usableAt(-1));
 }
 
-TEST(OwnView, RangeStepAndStartPointLikeTheBuiltInOnes)
+TEST(OwnView, RangeStepAndStartPoint)
 {
     const auto parabola = read(QStringLiteral("0,5*x^2 - 2"));
     ASSERT_TRUE(parabola);
     const std::optional<OwnView> v1 = ownView(*parabola, false);
     ASSERT_TRUE(v1);
-    EXPECT_EQ(v1->XMin, -5);
-    EXPECT_EQ(v1->XMax, 5);
-    // Values -2..10.5; the 2nd to 98th percentile plus a tenth each side.
-    EXPECT_LT(v1->YMin, -2);
-    EXPECT_GT(v1->YMin, -3.5);
-    EXPECT_GT(v1->YMax, 9.5);
-    EXPECT_LT(v1->YMax, 12);
-    EXPECT_EQ(v1->SchrittStufe, 9);  // 0.1: about 80 steps across 10
+    // Zeros at -2 and 2, minimum at 0: the range holds them with a margin.
+    EXPECT_DOUBLE_EQ(v1->XMin, -2.4);
+    EXPECT_DOUBLE_EQ(v1->XMax, 2.4);
+    // Values -2..0.88; a little room below, more above for the texts.
+    EXPECT_NEAR(v1->YMin, -2 - 0.06 * 2.88, 1e-9);
+    EXPECT_NEAR(v1->YMax, 0.88 + 0.32 * 2.88, 1e-9);
+    EXPECT_EQ(v1->SchrittStufe, 10);  // 0.05: about 80 steps across 4.8
     EXPECT_EQ(v1->Xo, 0);
-    EXPECT_DOUBLE_EQ(v1->DeltaX, 1.7);  // lesson 1: a sixth of the width, on the step grid
+    EXPECT_DOUBLE_EQ(v1->DeltaX, 0.8);  // lesson 1: a sixth of the width, on the step grid
     const std::optional<OwnView> v2 = ownView(*parabola, true);
     ASSERT_TRUE(v2);
     EXPECT_EQ(v2->DeltaX, 0);  // lesson 2: the points start together
 
-    // 1/x has no slope in the middle: the start moves one step aside; the
-    // pole does not stretch the y range.
+    // 1/x: the start keeps away from the pole, and the pole does not
+    // stretch the y range.
     const auto hyperbola = read(QStringLiteral("1/x"));
     const std::optional<OwnView> h = ownView(*hyperbola, true);
     ASSERT_TRUE(h);
-    EXPECT_NEAR(std::fabs(h->Xo), 0.1, 1e-12);
+    EXPECT_GE(std::fabs(h->Xo), 0.2);
     EXPECT_LT(h->YMax - h->YMin, 40);
 
     // A range given in the boxes is the x range.

@@ -30,7 +30,7 @@ protected:
 
 TEST_F(OwnCurveTest, ParabolaIsDrawnAtItsMappedPixels)
 {
-    own("0,5*x^2 - 2");
+    own("0,5*x^2 - 2", "-5", "5");  // the range of the x values below
     for (double x : {-4.5, -2.0, 0.0, 1.0, 3.3}) {
         const int px0 = nx(x), py0 = ny(0.5 * x * x - 2);
         EXPECT_EQ(px(px0, py0), Green) << x;
@@ -48,7 +48,8 @@ TEST_F(OwnCurveTest, PoleLiftsThePenBetweenTheBranches)
     ASSERT_LT(s.YMax, 100);
     EXPECT_EQ(px(nx(-1), ny(-1)), Green);
     EXPECT_EQ(px(nx(1), ny(1)), Green);
-    EXPECT_EQ(px(nx(0.5), ny(2)), Green);
+    // Flat in pixels there: the polyline between samples may pass a row off.
+    EXPECT_EQ(count(Green, QRect(nx(0.5), ny(2) - 1, 1, 3)), 1);
     // No line joins the branches: the column of the pole stays black, and
     // columns just beside it carry only one branch's short stroke.
     EXPECT_EQ(greenIn(nx(0)), 0);

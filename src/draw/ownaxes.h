@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Tick spacing of the own function's axes: each axis its own 1-2-5 spacing,
+// as fine as its labels allow without touching, for any window.
+#pragma once
+
+#include "core/state.h"
+
+#include <QString>
+
+void ownAutoSkal(ProgramState& s);
+
+// A tick label for spacing `step`: fixed point, or a mantissa and a power of
+// ten ("1.5E9", "2E-7") where the fixed form would run past seven characters.
+QString compactTickLabel(long double v, double step);

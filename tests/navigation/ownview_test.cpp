@@ -1,0 +1,204 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The own function's first view on textbook functions: the x range holds
+// the curve's features, the y range its values with room for the texts at
+// the top, and the skier starts on a calm part of the slope inside the frame.
+#include "core/state.h"
+#include "math/ownfunction.h"
+#include "math/ownshape.h"
+#include "navigation/ownview.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+const QLocale German(QLocale::German, QLocale::Germany);
+constexpr PlotSize Plot{708, 551};
+
+std::shared_ptr<const OwnFunction> read(const char* formula, const char* von = "", const char* bis = "")
+{
+    return readOwnFunction(QString::fromUtf8(formula), QString::fromUtf8(von), QString::fromUtf8(bis), German)
+        .function;
+}
+
+// Share of the plot height between two values.
+double heightShare(const OwnView& v, double a, double b)
+{
+    return std::fabs(a - b) / (v.YMax - v.YMin);
+}
+
+// The skier (45 pixels across and up from its point, 20 down) and the value panel (the
+// top 120 rows) are apart and inside the frame.
+void expectSkierInside(const OwnFunction& fn, const OwnView& v)
+{
+    const double px = (v.Xo - v.XMin) / (v.XMax - v.XMin) * Plot.width;
+    const double py = (v.YMax - fn.f(v.Xo)) / (v.YMax - v.YMin) * Plot.height;
+    EXPECT_GE(px, 45);
+    EXPECT_LE(px, Plot.width - 45);
+    EXPECT_GE(py, 120);
+    EXPECT_LE(py, Plot.height - 20);
+}
+
+struct Case {
+    const char* formula;
+    const char* von;
+    const char* bis;
+    // Further expectations of this function's view.
+    std::function<void(const OwnFunction&, const OwnView&)> more;
+};
+
+void inside(const OwnView& v, double x, double y)
+{
+    EXPECT_LT(v.XMin, x);
+    EXPECT_GT(v.XMax, x);
+    EXPECT_LT(v.YMin, y);
+    EXPECT_GT(v.YMax, y);
+}
+
+const Case Cases[] = {
+    // Acceptance examples.
+    {"x^3-3*x", "", "", [](const OwnFunction& fn, const OwnView& v) {
+         EXPECT_GE(heightShare(v, fn.f(-1), fn.f(1)), 0.1);
+         EXPECT_GE(v.XMin, -4);
+         EXPECT_LE(v.XMax, 4);
+     }},
+    {"x^2*e^(-x)", "", "", [](const OwnFunction& fn, const OwnView& v) {
+         EXPECT_GE(heightShare(v, fn.f(2), fn.f(0)), 0.1);
+         inside(v, 2, fn.f(2));
+     }},
+    {"sqrt(x)", "", "", [](const OwnFunction&, const OwnView& v) { inside(v, 0, 0); }},
+    {"-x^2+4", "", "", [](const OwnFunction&, const OwnView& v) {
+         // The apex stays below the rows of the value panel.
+         EXPECT_GE((v.YMax - 4) / (v.YMax - v.YMin), 120.0 / 551);
+         inside(v, -2, 0);
+         inside(v, 2, 0);
+     }},
+    {"1/x", "", "", [](const OwnFunction&, const OwnView& v) {
+         EXPECT_GE(std::fabs(v.Xo), 0.2);
+         inside(v, 0, 0);
+     }},
+    {"1/(x-2)", "0", "4", [](const OwnFunction&, const OwnView& v) {
+         EXPECT_EQ(v.XMin, 0);
+         EXPECT_EQ(v.XMax, 4);
+         EXPECT_GE(std::fabs(v.Xo - 2), 0.2);
+     }},
+    // Polynomials.
+    {"x^2", "", "", [](const OwnFunction&, const OwnView& v) { inside(v, 0, 0); }},
+    {"2*x+1", "", "", [](const OwnFunction&, const OwnView& v) { inside(v, -0.5, 0); }},
+    {"x^4-2*x^2", "", "", [](const OwnFunction& fn, const OwnView& v) {
+         EXPECT_GE(heightShare(v, fn.f(0), fn.f(1)), 0.1);
+     }},
+    {"(x-3)^2+100", "", "", [](const OwnFunction&, const OwnView& v) {
+         inside(v, 3, 100);
+         EXPECT_GT(v.YMin, 50);  // far from the axis: y keeps to the curve
+     }},
+    {"x^3", "-1", "3", [](const OwnFunction&, const OwnView& v) {
+         EXPECT_EQ(v.XMin, -1);
+         EXPECT_EQ(v.XMax, 3);
+         inside(v, 3 - 1e-9, 26);
+     }},
+    // Rational functions with poles and holes.
+    {"1/x^2", "", "", [](const OwnFunction&, const OwnView& v) { EXPECT_GE(std::fabs(v.Xo), 0.2); }},
+    {"(x^2-1)/(x-1)", "", "", [](const OwnFunction&, const OwnView& v) {
+         EXPECT_GE(std::fabs(v.Xo - 1), 0.05);
+         inside(v, 1, 2);
+     }},
+    {"1/(x^2+1)", "", "", [](const OwnFunction&, const OwnView& v) { inside(v, 0, 1); }},
+    {"sin(x)/x", "", "", [](const OwnFunction&, const OwnView& v) { inside(v, 0, 1); }},
+    // Roots, logarithms, exponentials.
+    {"sqrt(4-x^2)", "", "", [](const OwnFunction&, const OwnView& v) {
+         inside(v, -2, 0);
+         inside(v, 2, 0);
+     }},
+    {"ln(x)", "", "", [](const OwnFunction&, const OwnView& v) {
+         inside(v, 1, 0);
+         EXPECT_LE(v.XMin, 0);
+     }},
+    {"x*ln(x)", "", "", [](const OwnFunction&, const OwnView& v) { inside(v, 1, 0); }},
+    {"e^x", "", "", [](const OwnFunction&, const OwnView& v) {
+         EXPECT_EQ(v.XMin, -5);
+         EXPECT_EQ(v.XMax, 5);
+     }},
+    {"e^(-x^2)", "", "", [](const OwnFunction&, const OwnView& v) { inside(v, 0, 1); }},
+    // Trigonometric functions.
+    {"sin(x)", "", "", [](const OwnFunction&, const OwnView& v) { inside(v, 0, 1); }},
+    {"tan(x)", "", "", [](const OwnFunction&, const OwnView& v) {
+         EXPECT_LE(v.YMax - v.YMin, 40);  // the poles do not flatten it
+     }},
+    // Abs and compositions.
+    {"abs(x)", "", "", [](const OwnFunction&, const OwnView& v) {
+         EXPECT_GE(std::fabs(v.Xo), 0.1);  // not on the kink
+         inside(v, 0, 0);
+     }},
+    {"abs(x^2-1)", "", "", [](const OwnFunction&, const OwnView& v) {
+         inside(v, -1, 0);
+         inside(v, 1, 0);
+     }},
+    {"sin(x)*e^(-x/5)", "", "", [](const OwnFunction&, const OwnView&) {}},
+    {"ln(x^2+1)", "", "", [](const OwnFunction&, const OwnView& v) { inside(v, 0, 0); }},
+};
+
+TEST(OwnView, TextbookFunctionsGetAViewOfTheirShape)
+{
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(std::string(c.formula) + " von " + c.von + " bis " + c.bis);
+        const auto fn = read(c.formula, c.von, c.bis);
+        ASSERT_TRUE(fn);
+        for (bool momentan : {false, true}) {
+            const std::optional<OwnView> v = ownView(*fn, momentan, Plot);
+            ASSERT_TRUE(v);
+            SCOPED_TRACE(testing::Message() << "view x " << v->XMin << ".." << v->XMax << " y " << v->YMin << ".."
+                                            << v->YMax << " Xo " << v->Xo << " DeltaX " << v->DeltaX);
+            ASSERT_LT(v->XMin, v->XMax);
+            ASSERT_LT(v->YMin, v->YMax);
+            // Every feature found in -10..10 is inside, not on the edge.
+            if (!fn->rangeGiven)
+                for (double x : shapeFeatures(*fn, -ShapeSearchReach, ShapeSearchReach)) {
+                    EXPECT_GT(x, v->XMin);
+                    EXPECT_LT(x, v->XMax);
+                }
+            // Xo on the step grid, with value and slope; X too.
+            const double step = Schrittweiten[v->SchrittStufe];
+            EXPECT_NEAR(v->Xo / step, std::nearbyint(v->Xo / step), 1e-6);
+            EXPECT_TRUE(fn->usableAt(v->Xo));
+            EXPECT_TRUE(fn->usableAt(v->Xo + v->DeltaX));
+            EXPECT_EQ(v->DeltaX == 0, momentan);
+            expectSkierInside(*fn, *v);
+            c.more(*fn, *v);
+        }
+    }
+}
+
+TEST(OwnView, ShapeFeaturesOfAKnownCurve)
+{
+    // x^3 - 3x: zeros at -1.73, 0, 1.73; extrema at -1 and 1; inflection at 0.
+    const auto fn = read("x^3-3*x");
+    ASSERT_TRUE(fn);
+    const std::vector<double> at = shapeFeatures(*fn, -10, 10);
+    const double expected[] = {-std::sqrt(3.0), -1, 0, 0, 1, std::sqrt(3.0)};
+    ASSERT_EQ(at.size(), std::size(expected));
+    for (std::size_t i = 0; i < at.size(); ++i)
+        EXPECT_NEAR(at[i], expected[i], 0.011) << i;
+    // A straight line has a zero and nothing else.
+    EXPECT_EQ(shapeFeatures(*read("2*x+1"), -10, 10).size(), 1u);
+    EXPECT_TRUE(shapeFeatures(*read("e^x"), -10, 10).empty());
+}
+
+TEST(OwnView, TheSkierFacesDownhill)
+{
+    struct Case {
+        const char* formula;
+        double direction;
+    };
+    const Case cases[] = {{"2*x+1", 1}, {"e^x", 1}, {"3-x", -1}, {"e^(-x)", -1}};
+    for (const Case& c : cases) {
+        const auto fn = read(c.formula);
+        ASSERT_TRUE(fn);
+        for (bool momentan : {false, true})
+            EXPECT_EQ(ownView(*fn, momentan, Plot)->Fahrtrichtung, c.direction) << c.formula;
+    }
+}
+
+}  // namespace
