@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scene/functionlabel.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 
 #include "draw/surface.h"
@@ -92,6 +94,27 @@ void drawOwnLabel(Surface& z, const QString& formula, int x, int y, int Modus)
         z.textxy(cx, p.raised ? y - 18 : y, 1, p.text);
         cx += z.textWidth(p.text);
     }
+}
+
+int ownLabelWidth(Surface& z, const QString& formula)
+{
+    int w = z.textWidth(QStringLiteral("f(x) = "));
+    for (const LabelPiece& p : splitExponents(formula))
+        w += z.textWidth(p.text);
+    return std::max(w, z.textWidth(owntext::labelHeading()));
+}
+
+QString ownLabelFitting(Surface& z, const QString& formula, int maxWidth)
+{
+    if (ownLabelWidth(z, formula) <= maxWidth)
+        return formula;
+    const QString more = QStringLiteral("…");
+    for (qsizetype n = formula.size() - 1; n > 0; --n) {
+        const QString t = formula.left(n) + more;
+        if (ownLabelWidth(z, t) <= maxWidth)
+            return t;
+    }
+    return more;
 }
 
 namespace {
