@@ -90,9 +90,13 @@ void writeName(const ProgramState& s, const PictureValues& pv, const VisibleLine
 
 }  // namespace
 
-void Verlaengerung(ProgramState& s, const PictureValues& pv)
+void Verlaengerung(ProgramState& s, const PictureValues& given)
 {
     Surface& z = *s.AktiveZeichenflaeche;
+    // Drawn on its own, the layer puts its texts where designed.
+    TextPlaces designed(z, QRect(), false);
+    PictureValues pv = given;
+    if (!pv.texts) pv.texts = &designed;
     z.setPenColor(Orange);
     const double m = s.SteigungGerechnet;
     const double b = static_cast<double>(Zuweisung(s, 1, s.Xo) - static_cast<long double>(m) * s.Xo);

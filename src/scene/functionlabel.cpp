@@ -82,7 +82,9 @@ std::vector<LabelPiece> splitExponents(const QString& formula)
 
 void drawOwnLabel(Surface& z, const QString& formula, int x, int y, int Modus)
 {
-    z.textxy(x, y - 35, Modus, owntext::labelHeading());
+    // Three pixels higher than the built-in heading: the raised exponents
+    // reach up to y - 38, and the own label's texts never touch.
+    z.textxy(x, y - (Modus == 1 ? 38 : 35), Modus, owntext::labelHeading());
     const QString start = QStringLiteral("f(x) = ");
     if (Modus != 1) {
         z.textxy(x, y, Modus, start + formula);

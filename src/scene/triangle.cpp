@@ -230,9 +230,13 @@ void Delta(Surface& z, int mode, int size, double x, double y)
     Delta1(z, l, t, size - 1, size - 1);
 }
 
-void Steigungsdreieck(ProgramState& s, const PictureValues& pv)
+void Steigungsdreieck(ProgramState& s, const PictureValues& given)
 {
     Surface& z = *s.AktiveZeichenflaeche;
+    // Drawn on its own, the layer puts its texts where designed.
+    TextPlaces designed(z, QRect(), false);
+    PictureValues pv = given;
+    if (!pv.texts) pv.texts = &designed;
     const int yu = ny(s, s.YMin);
     const int xl = nx(s, s.XMin);
     arrows(s, pv, z, yu);

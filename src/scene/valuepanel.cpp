@@ -140,6 +140,9 @@ bool slopeValueShown(const ProgramState& s, bool PunkteGleich)
 void Wertanzeige(ProgramState& s, PictureValues& pv)
 {
     Surface& z = *s.AktiveZeichenflaeche;
+    // Drawn on its own, the panel puts its texts where designed.
+    TextPlaces designed(z, QRect(), false);
+    if (!pv.texts) pv.texts = &designed;
     pv.PunktGeloest = false;
     pv.Textbreite = 0;
     // The own function's right column goes first: it is short and fixed,
@@ -152,4 +155,5 @@ void Wertanzeige(ProgramState& s, PictureValues& pv)
         lesson1(s, pv);
     }
     if (!pv.texts->active()) rightColumn(s, pv, z);
+    if (pv.texts == &designed) pv.texts = nullptr;
 }

@@ -325,14 +325,14 @@ TEST(OwnFunctionGaps, NoSecantAcrossAPlaceWithoutValue)
     EXPECT_EQ(s.X, 0.1);
     EXPECT_TRUE(pictureTexts(l).contains(Undefined) || pictureTexts(l).contains(GapBetween));
 
-    // One level coarser, X = 0.05 would snap to -0.05.
-    placePoints(s, 0.15, 0.05);
+    // One level coarser, X = 0.02 would snap to -0.05.
+    placePoints(s, 0.15, 0.02);
     s.SchrittStufe = 10;
     s.Schrittweite = Schrittweiten[10];
     l.c.ZeichenFlaeche1.clearRecord();
     ButZurueckZoomenClick(l.c);
     EXPECT_EQ(s.SchrittStufe, 10);
-    EXPECT_EQ(s.X, 0.05);
+    EXPECT_EQ(s.X, 0.02);
     EXPECT_TRUE(pictureTexts(l).contains(GapBetween));
     EXPECT_TRUE(l.ui.messages.empty());
 
