@@ -591,6 +591,10 @@
         <source>Dort ist die Funktion oder ihre Steigung nicht definiert.</source>
         <translation>The function or its slope is not defined there.</translation>
     </message>
+    <message>
+        <source>Zwischen den beiden Punkten hat die Funktion eine Lücke.</source>
+        <translation>The function has a gap between the two points.</translation>
+    </message>
 </context>
 <context>
     <name>PictureExport</name>

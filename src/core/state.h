@@ -52,6 +52,10 @@ inline constexpr int MaxAbleitungsIndex = 200;
 inline constexpr int FigurPunktAnzahl = 27;
 inline constexpr int FigurPolygonAnzahl = 23;
 
+// A refused step of the own function: its point has no value or slope, or
+// its secant would span a place where f has no value.
+enum class SchrittHinweisArt { Keiner, StelleUndefiniert, LueckeDazwischen };
+
 struct ProgramState {
     // Lesson
     bool Momentanmodus = false;
@@ -101,6 +105,8 @@ struct ProgramState {
     std::shared_ptr<const OwnFunction> Eigene;
     bool ownChosen = false;
     bool ownAtStart = false;
+    // Why the last step was refused; the next picture says so once.
+    SchrittHinweisArt SchrittHinweis = SchrittHinweisArt::Keiner;
 
     // Solutions and scoring: [function 1..6][entry 1..100]
     std::array<std::array<LoesungsEintrag, MaxLoesungen + 1>, 7> Loesungen{};

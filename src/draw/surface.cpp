@@ -332,7 +332,9 @@ void Surface::textxy(int x, int y, int mode, const QString& text)
     }
     pos_ = QPoint(toInt(left + W), toInt(top));
     if (recording_)
-        record_.push_back({x, y, mode, t, fontHeight_, fontColor_, fill_});
+        record_.push_back({x, y, mode, t, fontHeight_, fontColor_, fill_,
+                           textCell(x, y, mode, static_cast<int>(W), static_cast<int>(H)), recordTag_,
+                           recordGroup_});
 }
 
 void Surface::clear()
@@ -356,5 +358,19 @@ QRgb Surface::fontColor() const { return fontColor_; }
 QPoint Surface::position() const { return pos_; }
 
 void Surface::setRecording(bool on) { recording_ = on; }
+
+QRect textCell(int x, int y, int mode, int width, int height)
+{
+    const int col = (mode - 1) / 3, row = (mode - 1) % 3;
+    const int left = x - (col == 0 ? 0 : col == 1 ? width / 2 : width);
+    const int top = y - (row == 0 ? height : row == 1 ? height / 2 : 0);
+    return QRect(left, top, width, height);
+}
+
+QRect Surface::textCellAt(int x, int y, int mode, const QString& text) const
+{
+    const QString t = text.left(100);
+    return textCell(x, y, mode, shaped(t).width, fontHeight_);
+}
 const std::vector<TextRecord>& Surface::recordedTexts() const { return record_; }
 void Surface::clearRecord() { record_.clear(); }

@@ -23,6 +23,7 @@
 #include <QHash>
 #include <QList>
 #include <QPair>
+#include <QRect>
 #include <QImage>
 #include <QRgb>
 #include <QString>
@@ -41,7 +42,13 @@ struct TextRecord {
     int fontHeight = 0;
     QRgb fontColor = 0;
     QRgb fillColor = 0;
+    QRect cell;            // the opaque cell, logical pixels
+    int tag = 0;           // the record tag set when it was drawn
+    int group = 0;         // the record group, one per picture
 };
+
+// The cell of a text width x height placed at (x, y) by textxy's mode.
+QRect textCell(int x, int y, int mode, int width, int height);
 
 inline constexpr QRgb WindowBackground = 0xFFF0F0F0;  // button face
 inline constexpr QRgb WindowText = 0xFF000000;
@@ -102,6 +109,12 @@ public:
     void setRecording(bool on);
     const std::vector<TextRecord>& recordedTexts() const;
     void clearRecord();
+    // Tags the texts recorded from now on, so a test can tell the layers apart.
+    void setRecordTag(int tag) { recordTag_ = tag; }
+    // Starts a new group of recorded texts: one picture's.
+    void startRecordGroup() { ++recordGroup_; }
+    // The cell textxy would fill for text at (x, y) in the current font.
+    QRect textCellAt(int x, int y, int mode, const QString& text) const;
 
 private:
     // A text laid out once in the current font: drawing it again skips shaping.
@@ -149,5 +162,7 @@ private:
     mutable FillQueue fills_;
     QPoint pos_;
     bool recording_ = false;
+    int recordTag_ = 0;
+    int recordGroup_ = 0;
     std::vector<TextRecord> record_;
 };

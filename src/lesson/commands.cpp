@@ -6,7 +6,6 @@
 #include "session/core.h"
 #include "session/status.h"
 #include "lesson/check.h"
-#include "math/owntexts.h"
 #include "navigation/moves.h"
 #include "navigation/zoom.h"
 
@@ -144,8 +143,7 @@ void ButRundenClick(Core& c)
 {
     if (!lessonRunning(c))
         return;
-    if (!Runde(c.s))
-        c.ui.showMessage(owntext::pointUndefined());
+    c.s.SchrittHinweis = Runde(c.s);
     StatusPruefen(c.s);
     redraw(c);
     focusKeys(c);

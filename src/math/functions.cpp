@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "math/functions.h"
 
+#include "math/gaps.h"
 #include "math/ownfunction.h"
 
 #include <cmath>
@@ -73,13 +74,32 @@ bool hasValueAt(const ProgramState& s, long double x)
 bool usableAt(const ProgramState& s, long double x)
 {
     const OwnFunction* fn = own(s);
-    return !fn || fn->usableAt(static_cast<double>(x));
+    if (!fn)
+        return true;
+    const double at = static_cast<double>(x);
+    const double shown = shownPlace(at);
+    return fn->usableAt(at) && (shown == at || fn->usableAt(shown));
+}
+
+bool secantDefined(const ProgramState& s, long double a, long double b)
+{
+    const OwnFunction* fn = own(s);
+    return !fn || definedBetween(*fn, static_cast<double>(a), static_cast<double>(b), s.YMax - s.YMin);
 }
 
 bool Stetig(const ProgramState& s, double a, double fa, double b, double fb, double height)
 {
     const OwnFunction* fn = own(s);
     return !fn || ownJoins(*fn, a, fa, b, fb, height, 12);
+}
+
+SchrittHinweisArt pointsTrouble(const ProgramState& s, double xo, double x)
+{
+    if (!usableAt(s, xo) || !usableAt(s, x))
+        return SchrittHinweisArt::StelleUndefiniert;
+    if (!secantDefined(s, xo, x))
+        return SchrittHinweisArt::LueckeDazwischen;
+    return SchrittHinweisArt::Keiner;
 }
 
 double drawnSlope(const ProgramState& s, double m)

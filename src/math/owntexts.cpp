@@ -160,4 +160,9 @@ QString spokenPower()
     return text("Describe", QT_TRANSLATE_NOOP("Describe", " hoch "));
 }
 
+QString secantAcrossGap()
+{
+    return text(QT_TRANSLATE_NOOP("OwnFunction", "Zwischen den beiden Punkten hat die Funktion eine Lücke."));
+}
+
 }  // namespace owntext

@@ -45,4 +45,7 @@ QString labelHeading();
 // "^" of a formula, spoken by a screen reader.
 QString spokenPower();
 
+// A step refused because its secant would span a place without value.
+QString secantAcrossGap();
+
 }  // namespace owntext

@@ -6,7 +6,6 @@
 #include "math/functions.h"
 #include "navigation/initialview.h"
 #include "math/numbers.h"
-#include "math/owntexts.h"
 #include "draw/axisscale.h"
 #include "navigation/zoom.h"
 
@@ -21,43 +20,52 @@ void clearVerdict(Core& c)
     c.ui.setCaption(Control::Erfolgsmeldung2, QString());
 }
 
-// Both points keep values of f and f' (only the own function has places
-// without); otherwise the command does nothing and says why.
-bool placesDefined(Core& c, double xo, double x)
+// A refused step changes nothing; the picture says why, without a dialog
+// that a student would have to close at every key press.
+void refuse(Core& c, SchrittHinweisArt why)
 {
-    if (usableAt(c.s, xo) && usableAt(c.s, x))
-        return true;
-    c.ui.showMessage(owntext::pointUndefined());
-    return false;
+    c.s.SchrittHinweis = why;
+    redraw(c);
 }
 
 bool canGoLeft(const ProgramState& s) { return s.Xo > s.XMin && s.X > s.XMin; }
 bool canGoRight(const ProgramState& s) { return s.Xo < s.XMax && s.X < s.XMax; }
 
-}  // namespace
-
-void NachLinks(Core& c)
+// Both points one step; a single place without value or slope on the way
+// (a kink, a hole, a pole) is stepped over, so the other branch is reached.
+void shiftBoth(Core& c, double step)
 {
     ProgramState& s = c.s;
-    if (!canGoLeft(s) || !placesDefined(c, s.Xo - s.Schrittweite, s.X - s.Schrittweite))
-        return;
+    double xo = s.Xo + step;
+    double x = s.X + step;
+    const SchrittHinweisArt why = pointsTrouble(s, xo, x);
+    if (why != SchrittHinweisArt::Keiner) {
+        xo += step;
+        x += step;
+        if (pointsTrouble(s, xo, x) != SchrittHinweisArt::Keiner) {
+            refuse(c, why);
+            return;
+        }
+    }
     clearVerdict(c);
-    s.Xo -= s.Schrittweite;
-    s.X -= s.Schrittweite;
+    s.Xo = xo;
+    s.X = x;
     StatusPruefen(s);
     redraw(c);
 }
 
+}  // namespace
+
+void NachLinks(Core& c)
+{
+    if (canGoLeft(c.s))
+        shiftBoth(c, -c.s.Schrittweite);
+}
+
 void NachRechts(Core& c)
 {
-    ProgramState& s = c.s;
-    if (!canGoRight(s) || !placesDefined(c, s.Xo + s.Schrittweite, s.X + s.Schrittweite))
-        return;
-    clearVerdict(c);
-    s.Xo += s.Schrittweite;
-    s.X += s.Schrittweite;
-    StatusPruefen(s);
-    redraw(c);
+    if (canGoRight(c.s))
+        shiftBoth(c, c.s.Schrittweite);
 }
 
 namespace {
@@ -67,9 +75,8 @@ struct SecondPoint {
     double DeltaX;
 };
 
-SecondPoint closer(const ProgramState& s)
+SecondPoint closer(const ProgramState& s, SecondPoint p)
 {
-    SecondPoint p{s.X, s.DeltaX};
     if (p.X > s.Xo) {
         p.DeltaX -= s.Schrittweite;
         p.X = s.Xo + p.DeltaX;
@@ -83,9 +90,8 @@ SecondPoint closer(const ProgramState& s)
     return p;
 }
 
-SecondPoint apart(const ProgramState& s)
+SecondPoint apart(const ProgramState& s, SecondPoint p)
 {
-    SecondPoint p{s.X, s.DeltaX};
     if (p.X > s.Xo || (p.X == s.Xo && !s.Gespiegelt)) {
         p.DeltaX += s.Schrittweite;
         p.X = s.Xo + p.DeltaX;
@@ -97,16 +103,20 @@ SecondPoint apart(const ProgramState& s)
     return p;
 }
 
-}  // namespace
-
-void PunkteZusammen(Core& c)
+// X one distance step; a single place without value or slope is stepped
+// over as by the moves of both points.
+void moveSecond(Core& c, SecondPoint (*next)(const ProgramState&, SecondPoint))
 {
     ProgramState& s = c.s;
-    if (!canGoLeft(s))
-        return;
-    const SecondPoint p = closer(s);
-    if (!placesDefined(c, s.Xo, p.X))
-        return;
+    SecondPoint p = next(s, {s.X, s.DeltaX});
+    const SchrittHinweisArt why = pointsTrouble(s, s.Xo, p.X);
+    if (why != SchrittHinweisArt::Keiner) {
+        p = next(s, p);
+        if (pointsTrouble(s, s.Xo, p.X) != SchrittHinweisArt::Keiner) {
+            refuse(c, why);
+            return;
+        }
+    }
     clearVerdict(c);
     s.X = p.X;
     s.DeltaX = p.DeltaX;
@@ -114,19 +124,18 @@ void PunkteZusammen(Core& c)
     VergroessernMoeglich(c);
 }
 
+}  // namespace
+
+void PunkteZusammen(Core& c)
+{
+    if (canGoLeft(c.s))
+        moveSecond(c, closer);
+}
+
 void PunkteAuseinander(Core& c)
 {
-    ProgramState& s = c.s;
-    if (!canGoRight(s))
-        return;
-    const SecondPoint p = apart(s);
-    if (!placesDefined(c, s.Xo, p.X))
-        return;
-    clearVerdict(c);
-    s.X = p.X;
-    s.DeltaX = p.DeltaX;
-    redraw(c);
-    VergroessernMoeglich(c);
+    if (canGoRight(c.s))
+        moveSecond(c, apart);
 }
 
 void ButSpiegelnClick(Core& c)
@@ -134,11 +143,15 @@ void ButSpiegelnClick(Core& c)
     if (!lessonRunning(c))
         return;
     ProgramState& s = c.s;
-    if (!placesDefined(c, s.Xo, s.Xo - (s.X - s.Xo)))
-        return;
-    s.X = s.Xo - (s.X - s.Xo);
-    s.Gespiegelt = !s.Gespiegelt;
-    redraw(c);
+    const double mirrored = s.Xo - (s.X - s.Xo);
+    const SchrittHinweisArt why = pointsTrouble(s, s.Xo, mirrored);
+    if (why != SchrittHinweisArt::Keiner) {
+        refuse(c, why);
+    } else {
+        s.X = mirrored;
+        s.Gespiegelt = !s.Gespiegelt;
+        redraw(c);
+    }
     focusKeys(c);
 }
 
@@ -158,15 +171,16 @@ void Zentriere(ProgramState& s)
     AutoSkal(s);
 }
 
-bool Runde(ProgramState& s)
+SchrittHinweisArt Runde(ProgramState& s)
 {
     const double xo = dropLastDecimal(s.Xo);
     const double x = dropLastDecimal(s.X);
-    if (!usableAt(s, xo) || !usableAt(s, x))
-        return false;
+    const SchrittHinweisArt why = pointsTrouble(s, xo, x);
+    if (why != SchrittHinweisArt::Keiner)
+        return why;
     s.Xo = xo;
     s.X = x;
-    return true;
+    return why;
 }
 
 void Ausgangsposition(ProgramState& s)

@@ -12,6 +12,6 @@ void PunkteZusammen(Core& c);
 void PunkteAuseinander(Core& c);
 void ButSpiegelnClick(Core& c);
 void Zentriere(ProgramState& s);
-// False, and nothing changed, when a rounded point would have no value.
-bool Runde(ProgramState& s);
+// Why the rounded points cannot be taken (nothing changed then), or Keiner.
+SchrittHinweisArt Runde(ProgramState& s);
 void Ausgangsposition(ProgramState& s);

@@ -7,7 +7,6 @@
 #include "draw/axisscale.h"
 #include "draw/mapping.h"
 #include "math/functions.h"
-#include "math/owntexts.h"
 #include "math/trace.h"
 
 #include <cmath>
@@ -123,8 +122,10 @@ void zoomOut(Core& c)
     if (s.SchrittStufe <= 1 || s.SchrittStufe > HighestLevel)
         return;
     const double snapped = snappedSecondPoint(s, Schrittweiten[s.SchrittStufe - 1]);
-    if (!usableAt(s, snapped)) {
-        c.ui.showMessage(owntext::pointUndefined());
+    // Refused without a dialog: the caller's picture says why.
+    const SchrittHinweisArt why = pointsTrouble(s, s.Xo, snapped);
+    if (why != SchrittHinweisArt::Keiner) {
+        s.SchrittHinweis = why;
         return;
     }
     const double q = Schrittweiten[s.SchrittStufe - 1] / Schrittweiten[s.SchrittStufe];

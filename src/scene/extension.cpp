@@ -9,6 +9,7 @@
 #include "math/numbers.h"
 #include "scene/colors.h"
 #include "scene/pixels.h"
+#include "scene/textplaces.h"
 
 #include <cmath>
 
@@ -81,18 +82,21 @@ void writeName(const ProgramState& s, const PictureValues& pv, const VisibleLine
     const QString name = pv.PunkteGleich ? QCoreApplication::translate("Extension", "Tangente") : QCoreApplication::translate("Extension", "Sekante");
     const int px = scenepx::nx(s, xt);
     const int py = scenepx::ny(s, m * xt + b);
-    switch (l.side) {
-    case Side::Top: z.textxy(px, py, 7, name); break;
-    case Side::Bottom: z.textxy(px, py - 8, 7, name); break;
-    case Side::Right: z.textxy(px, py, 3, name); break;
-    }
+    TextAnchor at{px, py, 3};
+    if (l.side == Side::Top) at = {px, py, 7};
+    if (l.side == Side::Bottom) at = {px, py - 8, 7};
+    pv.texts->place(name, {at});
 }
 
 }  // namespace
 
-void Verlaengerung(ProgramState& s, const PictureValues& pv)
+void Verlaengerung(ProgramState& s, const PictureValues& given)
 {
     Surface& z = *s.AktiveZeichenflaeche;
+    // Drawn on its own, the layer puts its texts where designed.
+    TextPlaces designed(z, QRect(), false);
+    PictureValues pv = given;
+    if (!pv.texts) pv.texts = &designed;
     z.setPenColor(Orange);
     const double m = s.SteigungGerechnet;
     const double b = static_cast<double>(Zuweisung(s, 1, s.Xo) - static_cast<long double>(m) * s.Xo);
@@ -107,7 +111,10 @@ void Verlaengerung(ProgramState& s, const PictureValues& pv)
     }
 
     z.dsettextstyle(20, 0, Yellow);
-    Funktionsbeschriftung(z, s, 300, 120, 1);
+    if (!pv.texts->active())
+        Funktionsbeschriftung(z, s, 300, 120, 1);
+    else if (pv.ownLabelShown)
+        drawOwnLabel(z, pv.ownLabelFormula, pv.ownLabelX, pv.ownLabelY, 1);
     z.setPenColor(Yellow);
     z.dsettextstyle(15, 0, Yellow);
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scene/functionlabel.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 
 #include "draw/surface.h"
@@ -80,7 +82,9 @@ std::vector<LabelPiece> splitExponents(const QString& formula)
 
 void drawOwnLabel(Surface& z, const QString& formula, int x, int y, int Modus)
 {
-    z.textxy(x, y - 35, Modus, owntext::labelHeading());
+    // Three pixels higher than the built-in heading: the raised exponents
+    // reach up to y - 38, and the own label's texts never touch.
+    z.textxy(x, y - (Modus == 1 ? 38 : 35), Modus, owntext::labelHeading());
     const QString start = QStringLiteral("f(x) = ");
     if (Modus != 1) {
         z.textxy(x, y, Modus, start + formula);
@@ -92,6 +96,27 @@ void drawOwnLabel(Surface& z, const QString& formula, int x, int y, int Modus)
         z.textxy(cx, p.raised ? y - 18 : y, 1, p.text);
         cx += z.textWidth(p.text);
     }
+}
+
+int ownLabelWidth(Surface& z, const QString& formula)
+{
+    int w = z.textWidth(QStringLiteral("f(x) = "));
+    for (const LabelPiece& p : splitExponents(formula))
+        w += z.textWidth(p.text);
+    return std::max(w, z.textWidth(owntext::labelHeading()));
+}
+
+QString ownLabelFitting(Surface& z, const QString& formula, int maxWidth)
+{
+    if (ownLabelWidth(z, formula) <= maxWidth)
+        return formula;
+    const QString more = QStringLiteral("…");
+    for (qsizetype n = formula.size() - 1; n > 0; --n) {
+        const QString t = formula.left(n) + more;
+        if (ownLabelWidth(z, t) <= maxWidth)
+            return t;
+    }
+    return more;
 }
 
 namespace {

@@ -23,6 +23,12 @@ std::vector<LabelPiece> splitExponents(const QString& formula);
 
 // Heading, exponent line and formula line; mode as Surface::textxy.
 void drawOwnLabel(Surface& z, const QString& formula, int x, int y, int Modus);
+// Height of the own label above its formula line's bottom row, and the
+// width of the label for formula, both in the surface's current font.
+inline constexpr int OwnLabelHeight = 58;
+int ownLabelWidth(Surface& z, const QString& formula);
+// formula, cut at the end with "…" when its label would be wider than maxWidth.
+QString ownLabelFitting(Surface& z, const QString& formula, int maxWidth);
 // Heading, exponent line and formula line of function Nummer; nothing for
 // numbers outside 1..5.
 void Funktionsbeschriftung(Surface& z, int Nummer, int x, int y, int Modus);

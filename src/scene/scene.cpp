@@ -9,7 +9,10 @@
 #include "scene/extension.h"
 #include "scene/pixels.h"
 #include "scene/skier.h"
+#include "scene/textplaces.h"
 #include "scene/triangle.h"
+#include "scene/functionlabel.h"
+#include "math/owntexts.h"
 #include "scene/valuepanel.h"
 
 #include <algorithm>
@@ -45,6 +48,45 @@ void drawTrace(ProgramState& s)
     }
 }
 
+// Column where the right column of the panel begins; the formula label ends
+// before it.
+constexpr int RightColumn = 650;
+
+QRect plotFrame(const ProgramState& s)
+{
+    const QRect r = QRect(QPoint(s.FensterLinks, s.FensterOben), QPoint(s.FensterRechts, s.FensterUnten)).normalized();
+    // Inside the frame's own line.
+    return r.adjusted(2, 2, -2, -2);
+}
+
+// The own function's formula label gets its place before the panel's texts,
+// at its designed column or, when that has no room, low in the window.
+void placeOwnLabel(const ProgramState& s, Surface& z, PictureValues& pv)
+{
+    const QRect frame = pv.texts->frame();
+    const int maxWidth = std::min(RightColumn - 10, frame.right()) - 300;
+    pv.ownLabelFormula = ownLabelFitting(z, ownFormula(s), std::max(maxWidth, 40));
+    const QSize size(ownLabelWidth(z, pv.ownLabelFormula), OwnLabelHeight);
+    QPoint at;
+    pv.ownLabelShown = pv.texts->placeBlock(
+        size, {{300, 120 - OwnLabelHeight}, {frame.left() + 4, frame.bottom() - OwnLabelHeight - 40}}, at);
+    pv.ownLabelX = at.x();
+    pv.ownLabelY = at.y() + OwnLabelHeight;
+}
+
+// Why the last step was refused, once, low in the window: no dialog to close.
+void drawStepNote(ProgramState& s, Surface& z, TextPlaces& texts)
+{
+    const SchrittHinweisArt why = s.SchrittHinweis;
+    s.SchrittHinweis = SchrittHinweisArt::Keiner;
+    if (why == SchrittHinweisArt::Keiner) return;
+    const QString note = why == SchrittHinweisArt::LueckeDazwischen ? owntext::secantAcrossGap() : owntext::pointUndefined();
+    z.dsettextstyle(15, 0, Red);
+    const QRect f = texts.frame();
+    texts.place(note, {{f.left() + 4, f.bottom() - 60, 1}, {f.left() + 4, f.top() + 150, 1}});
+    z.dsettextstyle(15, 0, Yellow);
+}
+
 }  // namespace
 
 bool punkteGleich(const ProgramState& s)
@@ -56,6 +98,7 @@ bool punkteGleich(const ProgramState& s)
 void GeschwindigkeitEinzeichnen(ProgramState& s, bool RandLoeschen)
 {
     Surface& z = *s.AktiveZeichenflaeche;
+    z.startRecordGroup();
     z.Kasten(s.FensterLinks, s.FensterUnten, s.FensterRechts, s.FensterOben, Black);
     z.dsettextstyle(15, 0, Orange);
     KoordinatenSystem(s, Black, RandLoeschen);
@@ -63,6 +106,10 @@ void GeschwindigkeitEinzeichnen(ProgramState& s, bool RandLoeschen)
     Achsenbeschriftung(s);
 
     PictureValues pv;
+    TextPlaces texts(z, plotFrame(s), s.FunktionsNummer == OwnFunctionNumber);
+    pv.texts = &texts;
+    // From here on the texts of the layers, which keep apart and inside.
+    z.setRecordTag(1);
     pv.PunkteGleich = punkteGleich(s);
     s.SteigungGerechnet = computeSlope(s, pv.PunkteGleich);
 
@@ -74,6 +121,7 @@ void GeschwindigkeitEinzeichnen(ProgramState& s, bool RandLoeschen)
 
     z.dsettextstyle(20, 0, Yellow);
     z.setPenColor(Yellow);
+    if (texts.active() && s.VerlaengerungSichtbar) placeOwnLabel(s, z, pv);
     Wertanzeige(s, pv);
     pv.AbleitungZeigen = pv.PunktGeloest && pv.PunkteGleich;
 
@@ -83,6 +131,8 @@ void GeschwindigkeitEinzeichnen(ProgramState& s, bool RandLoeschen)
     z.setPenColor(Yellow);
     z.dsetlinestyle(0, 1, 0.5);
     if (s.VerlaengerungSichtbar) Verlaengerung(s, pv);
+    drawStepNote(s, z, texts);
+    z.setRecordTag(0);
 
     Zeichnen(s);
     if (s.Momentanmodus) drawTrace(s);

@@ -4,12 +4,23 @@
 
 #include "core/state.h"
 
+#include <QString>
+
+class TextPlaces;
+
 // Values one picture computes and its layers share.
 struct PictureValues {
     bool PunkteGleich = false;
     bool PunktGeloest = false;
     int Textbreite = 0;
     bool AbleitungZeigen = false;
+    // Where the picture's texts go; keeps the own function's texts apart.
+    TextPlaces* texts = nullptr;
+    // The own function's formula label, placed before the panel: shown, its
+    // formula (perhaps cut) and the bottom left of its formula line.
+    bool ownLabelShown = false;
+    QString ownLabelFormula;
+    int ownLabelX = 300, ownLabelY = 120;
 };
 
 void GeschwindigkeitEinzeichnen(ProgramState& s, bool RandLoeschen);

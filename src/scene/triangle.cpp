@@ -6,7 +6,9 @@
 #include "math/numbers.h"
 #include "scene/colors.h"
 #include "scene/pixels.h"
+#include "scene/textplaces.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 using namespace scenecolor;
@@ -40,13 +42,22 @@ void arrowWithPlumbLine(Surface& z, int px, int yb, int yu)
     z.dsetlinestyle(0, 1, 0.5);
 }
 
-void arrows(const ProgramState& s, Surface& z, int yu)
+// The own function's arrows stay inside the plot when the curve point
+// lies above or below the view.
+int arrowRow(const PictureValues& pv, int yb, int yu)
+{
+    if (!pv.texts->active()) return yb;
+    const int top = pv.texts->frame().top() - 10;
+    return std::max(top, std::min(yb, yu - 50));
+}
+
+void arrows(const ProgramState& s, const PictureValues& pv, Surface& z, int yu)
 {
     z.setPenColor(Yellow);
     const int ybXo = fallingToTheRight(s) ? ny(s, f(s, s.X)) : ny(s, f(s, s.Xo));
-    arrowWithPlumbLine(z, nx(s, s.Xo), ybXo, yu);
+    arrowWithPlumbLine(z, nx(s, s.Xo), arrowRow(pv, ybXo, yu), yu);
     const int ybX = static_cast<int>(maximum(ny(s, f(s, s.X)), ny(s, f(s, s.Xo))));
-    arrowWithPlumbLine(z, nx(s, s.X), ybX, yu);
+    arrowWithPlumbLine(z, nx(s, s.X), arrowRow(pv, ybX, yu), yu);
 }
 
 void levelLines(const ProgramState& s, const PictureValues& pv, Surface& z, int xl, int y0, int y1)
@@ -58,52 +69,87 @@ void levelLines(const ProgramState& s, const PictureValues& pv, Surface& z, int 
     z.dsetlinestyle(0, 1, 0.5);
 }
 
+QStringList prefixed(const QString& prefix, const QStringList& numbers)
+{
+    QStringList forms;
+    for (const QString& n : numbers) forms << prefix + n;
+    return forms;
+}
+
 void coincidingLabels(ProgramState& s, const PictureValues& pv, Surface& z, int xl, int yu, int y0)
 {
+    TextPlaces& texts = *pv.texts;
     const int pxo = nx(s, s.Xo);
-    z.textxy(pxo + 4, yu - 20, 1, "Xo = ");
-    z.textxy(pxo + 4, yu - 9, 1, st_laenge(s.LaengeXo, 1, 8, s.Xo).left(30));
+    const QString xoValue = st_laenge(s.LaengeXo, 1, 8, s.Xo).left(30);
+    // The name and its value stay together: the value goes where the name found room.
+    if (texts.place(QStringLiteral("Xo = "), {{pxo + 4, yu - 20, 1}, {pxo - 4, yu - 20, 7}})) {
+        const QStringList forms = QStringList{xoValue} + numberForms(s.Xo, 6);
+        if (!texts.placeExactly(forms, {{pxo + 4, yu - 9, 1}, {pxo - 4, yu - 9, 7}}))
+            texts.place(forms, {{pxo + 4, yu - 9, 1}});
+    }
 
     const QString label = pv.AbleitungZeigen ? "f' (Xo) = " : "f (Xo) = ";
-    const QString value = st(1, 8, Zuweisung(s, pv.AbleitungZeigen ? 2 : 1, s.Xo)).left(30);
+    const double v = static_cast<double>(Zuweisung(s, pv.AbleitungZeigen ? 2 : 1, s.Xo));
+    const QString value = st(1, 8, v).left(30);
     const QString joined = (label + value).left(60);
+    const QStringList forms = QStringList{joined} + prefixed(label, numberForms(v, 6));
     const long double c = minimum(pxo, nx(s, s.X));
     if (c > xl + 160) {
-        z.textxy(80, y0 - 3, 1, joined);
-    } else if (c > xl + 100) {
+        texts.place(forms, {{80, y0 - 3, 1}});
+    } else if (c > xl + 100 && !texts.active()) {
         z.textxy(80, y0 - 15, 1, label);
         z.textxy(80, y0 - 3, 1, value);
     } else {
-        z.textxy(450, 40, 3, joined);
+        texts.place(forms, {{450, 40, 3}, {80, y0 - 3, 1}});
     }
 }
 
-void distinctLabels(const ProgramState& s, Surface& z, int yu, int y0, int y1)
+void distinctLabels(const ProgramState& s, const PictureValues& pv, int yu, int y0, int y1)
 {
-    const long double fXo = f(s, s.Xo);
-    const long double fX = f(s, s.X);
-    const QString textXo = "f (Xo) = " + st(1, 8, fXo);
-    const QString textX = "f (X)  = " + st(1, 8, fX);
+    TextPlaces& texts = *pv.texts;
+    const double fXo = static_cast<double>(f(s, s.Xo));
+    const double fX = static_cast<double>(f(s, s.X));
+    const QStringList textXo = QStringList{"f (Xo) = " + st(1, 8, f(s, s.Xo))} + prefixed("f (Xo) = ", numberForms(fXo, 6));
+    const QStringList textX = QStringList{"f (X)  = " + st(1, 8, f(s, s.X))} + prefixed("f (X)  = ", numberForms(fX, 6));
     if (fX > fXo) {
-        z.textxy(90, y0 + 3, 3, textXo);
-        z.textxy(90, y1 - 3, 1, textX);
+        texts.place(textXo, {{90, y0 + 3, 3}});
+        texts.place(textX, {{90, y1 - 3, 1}});
     } else {
-        z.textxy(90, y0 - 3, 1, textXo);
-        z.textxy(90, y1 + 3, 3, textX);
+        texts.place(textXo, {{90, y0 - 3, 1}});
+        texts.place(textX, {{90, y1 + 3, 3}});
     }
 
     const int pxo = nx(s, s.Xo);
     const int px = nx(s, s.X);
+    const auto labelPair = [&](const QString& name, const QString& value, int x, bool left) {
+        const int dx = left ? -5 : 5;
+        const std::vector<TextAnchor> names{{x + dx, yu - 30, left ? 7 : 1}, {x - dx, yu - 30, left ? 1 : 7},
+                                            {x + dx, yu - 74, left ? 7 : 1}, {x - dx, yu - 74, left ? 1 : 7}};
+        const std::vector<TextAnchor> values{{x + dx, yu - 10, left ? 7 : 1}, {x - dx, yu - 10, left ? 1 : 7},
+                                             {x + dx, yu - 54, left ? 7 : 1}, {x - dx, yu - 54, left ? 1 : 7}};
+        if (!texts.active()) {
+            texts.place(name, {names[0]});
+            texts.place(value, {values[0]});
+            return;
+        }
+        // Name and value together, in the first pair of places both fit.
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            Surface& zz = *s.AktiveZeichenflaeche;
+            const QRect n = zz.textCellAt(names[i].x, names[i].y, names[i].mode, name);
+            const QRect v = zz.textCellAt(values[i].x, values[i].y, values[i].mode, value);
+            if (texts.fits(n) && texts.fits(v)) {
+                texts.placeExactly({name}, {names[i]});
+                texts.placeExactly({value}, {values[i]});
+                return;
+            }
+        }
+    };
     if (s.X > s.Xo) {
-        z.textxy(pxo - 5, yu - 30, 7, "Xo=");
-        z.textxy(pxo - 5, yu - 10, 7, st(1, 4, s.Xo));
-        z.textxy(px + 5, yu - 30, 1, "X= ");
-        z.textxy(px + 5, yu - 10, 1, st(1, 4, s.X));
+        labelPair("Xo=", st(1, 4, s.Xo), pxo, true);
+        labelPair("X= ", st(1, 4, s.X), px, false);
     } else {
-        z.textxy(pxo + 5, yu - 30, 1, "Xo=");
-        z.textxy(pxo + 5, yu - 10, 1, st(1, 4, s.Xo));
-        z.textxy(px - 5, yu - 30, 7, "X=");
-        z.textxy(px - 5, yu - 10, 7, st(1, 4, s.X));
+        labelPair("Xo=", st(1, 4, s.Xo), pxo, false);
+        labelPair("X=", st(1, 4, s.X), px, true);
     }
 }
 
@@ -125,30 +171,37 @@ void pointMark(Surface& z, Pixel p)
     z.dline(a + 1, b - 1, a - 1, b - 1);
 }
 
-// Delta X and Delta Y, always outside the triangle.
-void deltas(const ProgramState& s, Surface& z, const TriangleCorners& t)
+// A Delta symbol with its letter; the own function leaves out a pair whose
+// letter has no room.
+void deltaWithLetter(Surface& z, TextPlaces& texts, int mode, double dx, double dy, TextAnchor letter,
+                     const QString& name)
 {
+    if (texts.active() && !texts.fits(z.textCellAt(letter.x, letter.y, letter.mode, name))) return;
+    Delta(z, mode, 7, dx, dy);
+    texts.placeExactly({name}, {letter});
+}
+
+// Delta X and Delta Y, always outside the triangle.
+void deltas(const ProgramState& s, const PictureValues& pv, Surface& z, const TriangleCorners& t)
+{
+    TextPlaces& texts = *pv.texts;
     const int pxo = nx(s, s.Xo), px = nx(s, s.X);
     if (std::abs(px - pxo) > 40) {
         const int mx = scenepx::midPixel(px, pxo);
         const int hy = t.C.y;
         if (!(s.SteigungGerechnet > 0 && s.X < s.Xo)) {
-            Delta(z, 9, 7, mx + 2, hy + 5);
-            z.textxy(mx + 5, hy, 3, "X");
+            deltaWithLetter(z, texts, 9, mx + 2, hy + 5, {mx + 5, hy, 3}, "X");
         } else {
-            Delta(z, 7, 7, mx + 2, hy - 2);
-            z.textxy(mx + 5, hy - 2, 1, "X");
+            deltaWithLetter(z, texts, 7, mx + 2, hy - 2, {mx + 5, hy - 2, 1}, "X");
         }
     }
     if (std::abs(ny(s, f(s, s.X)) - ny(s, f(s, s.Xo))) > 15) {
         const int my = scenepx::midPixel(t.C.y, t.V.y);
         const int vx = t.C.x;
         if (s.SteigungGerechnet > 0 && s.X > s.Xo) {
-            Delta(z, 7, 7, vx + 13, my + 4);
-            z.textxy(vx + 15, my + 4, 1, "Y");
+            deltaWithLetter(z, texts, 7, vx + 13, my + 4, {vx + 15, my + 4, 1}, "Y");
         } else {
-            Delta(z, 7, 7, vx - 12, my + 4);
-            z.textxy(vx - 10, my + 4, 1, "Y");
+            deltaWithLetter(z, texts, 7, vx - 12, my + 4, {vx - 10, my + 4, 1}, "Y");
         }
     }
 }
@@ -177,12 +230,16 @@ void Delta(Surface& z, int mode, int size, double x, double y)
     Delta1(z, l, t, size - 1, size - 1);
 }
 
-void Steigungsdreieck(ProgramState& s, const PictureValues& pv)
+void Steigungsdreieck(ProgramState& s, const PictureValues& given)
 {
     Surface& z = *s.AktiveZeichenflaeche;
+    // Drawn on its own, the layer puts its texts where designed.
+    TextPlaces designed(z, QRect(), false);
+    PictureValues pv = given;
+    if (!pv.texts) pv.texts = &designed;
     const int yu = ny(s, s.YMin);
     const int xl = nx(s, s.XMin);
-    arrows(s, z, yu);
+    arrows(s, pv, z, yu);
 
     const int k = pv.AbleitungZeigen ? 2 : 1;
     const int y0 = ny(s, Zuweisung(s, k, s.Xo));
@@ -192,7 +249,7 @@ void Steigungsdreieck(ProgramState& s, const PictureValues& pv)
     if (pv.PunkteGleich) {
         coincidingLabels(s, pv, z, xl, yu, y0);
     } else {
-        distinctLabels(s, z, yu, y0, y1);
+        distinctLabels(s, pv, yu, y0, y1);
     }
 
     z.setPenColor(White);
@@ -202,5 +259,5 @@ void Steigungsdreieck(ProgramState& s, const PictureValues& pv)
     pointMark(z, t.H);
     pointMark(z, t.V);
 
-    if (!pv.PunkteGleich) deltas(s, z, t);
+    if (!pv.PunkteGleich) deltas(s, pv, z, t);
 }

@@ -7,8 +7,10 @@
 #include "math/numbers.h"
 #include "math/trace.h"
 #include "scene/colors.h"
+#include "scene/textplaces.h"
 
 #include <algorithm>
+#include <functional>
 
 using namespace scenecolor;
 
@@ -23,20 +25,52 @@ QString lesson1Slope(const ProgramState& s, const PictureValues& pv)
     return pv.PunkteGleich && !s.ComputerRechnet ? "??" : "?";
 }
 
-void lesson1(ProgramState& s, PictureValues& pv, Surface& z)
+// The slope label with the points at the given decimals, unpadded: the
+// shorter forms of the own function's panel.
+QString shortLabel(const ProgramState& s, bool PunkteGleich, int decimals)
+{
+    if (PunkteGleich) return "f ' (" + st(1, decimals, s.Xo) + ") = ";
+    return "m (" + st(1, decimals, s.Xo) + "," + st(1, decimals, s.X) + ") = ";
+}
+
+// Each number of a panel line at ever fewer decimals, from the designed form.
+QStringList shorterForms(const QString& designed, int from, const std::function<QString(int)>& at)
+{
+    QStringList forms{designed};
+    for (int d = from; d >= 1; --d) {
+        const QString t = at(d);
+        if (forms.back() != t) forms << t;
+    }
+    return forms;
+}
+
+void lesson1(ProgramState& s, PictureValues& pv)
 {
     QString first = "Xo  = " + st_laenge(s.LaengeXo, 1, 4, s.Xo);
     if (!pv.PunkteGleich) first += " ; X  = " + st_laenge(s.LaengeX, 1, 4, s.X);
-    z.textxy(95, 85, 1, first);
+    const auto firstAt = [&](int d) {
+        QString t = "Xo  = " + st(1, d, s.Xo);
+        if (!pv.PunkteGleich) t += " ; X  = " + st(1, d, s.X);
+        return t;
+    };
+    pv.texts->place(shorterForms(first, 3, firstAt), {{95, 85, 1}});
     const QString label = Steigungsbeschriftung(s, pv.PunkteGleich);
-    z.textxy(95, 100, 3, label + lesson1Slope(s, pv));
+    const bool shown = slopeValueShown(s, pv.PunkteGleich);
+    const QString value = lesson1Slope(s, pv);
+    const auto lineAt = [&](int d) {
+        return shortLabel(s, pv.PunkteGleich, std::min(d, 4)) + (shown ? st(1, d, s.SteigungGerechnet) : value);
+    };
+    pv.texts->place(shorterForms(label + value, 6, lineAt), {{95, 100, 3}});
 }
 
 void lesson2(ProgramState& s, PictureValues& pv, Surface& z)
 {
-    z.textxy(95, 85, 1, "Xo  = " + st_laenge(s.LaengeXo, 1, 4, s.Xo));
+    const QString first = "Xo  = " + st_laenge(s.LaengeXo, 1, 4, s.Xo);
+    const auto firstAt = [&](int d) { return "Xo  = " + st(1, d, s.Xo); };
+    pv.texts->place(shorterForms(first, 3, firstAt), {{95, 85, 1}});
     QString line = Steigungsbeschriftung(s, pv.PunkteGleich);
-    if (slopeValueShown(s, pv.PunkteGleich)) {
+    const bool shown = slopeValueShown(s, pv.PunkteGleich);
+    if (shown) {
         line += st(1, 6, s.SteigungGerechnet);
         pv.PunktGeloest = true;
     } else {
@@ -44,7 +78,10 @@ void lesson2(ProgramState& s, PictureValues& pv, Surface& z)
     }
     line = line.left(SlopeLineLimit);
     pv.Textbreite = z.textWidth(line);
-    z.textxy(95, 120, 1, line);
+    const auto lineAt = [&](int d) {
+        return shortLabel(s, pv.PunkteGleich, std::min(d, 4)) + (shown ? st(1, d, s.SteigungGerechnet) : "?");
+    };
+    pv.texts->place(shorterForms(line, 5, lineAt), {{95, 120, 1}});
     if (s.ComputerRechnet) markTrace(s, s.Xo);
 }
 
@@ -52,14 +89,17 @@ void rightColumn(const ProgramState& s, const PictureValues& pv, Surface& z)
 {
     z.setPenColor(Yellow);
     z.dsettextstyle(20, 0, Yellow);
-    if (pv.Textbreite >= RightColumnLimit) return;
+    // The own function's panel keeps its texts apart instead.
+    if (!pv.texts->active() && pv.Textbreite >= RightColumnLimit) return;
     if (s.Momentanmodus) {
-        z.textxy(650, 90, 1, QCoreApplication::translate("ValuePanel", "Buckelpiste"));
+        pv.texts->place(QCoreApplication::translate("ValuePanel", "Buckelpiste"), {{650, 90, 1}});
     } else {
         const int level = std::clamp(s.SchrittStufe, 0, static_cast<int>(Schrittweiten.size()) - 1);
-        z.textxy(650, 90, 1, QCoreApplication::translate("ValuePanel", "Schrittweite : ") + st(1, 6, Schrittweiten[level]));
+        pv.texts->place(QCoreApplication::translate("ValuePanel", "Schrittweite : ") + st(1, 6, Schrittweiten[level]),
+                        {{650, 90, 1}});
     }
-    z.textxy(650, 120, 1, QCoreApplication::translate("ValuePanel", "Guthaben     : ") + QString::number(s.Guthaben));
+    pv.texts->place(QCoreApplication::translate("ValuePanel", "Guthaben     : ") + QString::number(s.Guthaben),
+                    {{650, 120, 1}});
 }
 
 }  // namespace
@@ -100,12 +140,20 @@ bool slopeValueShown(const ProgramState& s, bool PunkteGleich)
 void Wertanzeige(ProgramState& s, PictureValues& pv)
 {
     Surface& z = *s.AktiveZeichenflaeche;
+    // Drawn on its own, the panel puts its texts where designed.
+    TextPlaces designed(z, QRect(), false);
+    if (!pv.texts) pv.texts = &designed;
     pv.PunktGeloest = false;
     pv.Textbreite = 0;
+    // The own function's right column goes first: it is short and fixed,
+    // the points and the slope can give way with fewer decimals.
+    if (pv.texts->active()) rightColumn(s, pv, z);
+    z.dsettextstyle(20, 0, Yellow);
     if (s.Momentanmodus) {
         lesson2(s, pv, z);
     } else {
-        lesson1(s, pv, z);
+        lesson1(s, pv);
     }
-    rightColumn(s, pv, z);
+    if (!pv.texts->active()) rightColumn(s, pv, z);
+    if (pv.texts == &designed) pv.texts = nullptr;
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Seeded random sequences of every command a student has, with the state's
-// invariants checked after each command. TALWEDLER_FUZZ_SEEDS and
-// TALWEDLER_FUZZ_COMMANDS raise (or lower) the amount of work; a failure
+// invariants checked after each command. TALWEDLER_FUZZ_SEEDS (how many
+// seeds, from TALWEDLER_FUZZ_FIRST_SEED on) and TALWEDLER_FUZZ_COMMANDS
+// raise (or lower) the amount of work; the fixed seeds always run. A failure
 // names its seed and the commands that led to it.
 #include "session/core.h"
 #include "recorder.h"
@@ -14,6 +15,7 @@
 #include "math/numbers.h"
 #include "math/ownfunction.h"
 #include "navigation/moves.h"
+#include "scene/scene.h"
 #include "seed_corpus.h"
 
 #include <QString>
@@ -21,6 +23,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <deque>
 #include <gtest/gtest.h>
 #include <random>
@@ -29,6 +32,40 @@
 namespace {
 
 constexpr int Shards = 8;
+
+// Seeds that once found faults: a redraw of seconds, a window of zero height.
+constexpr int FixedSeeds[] = {128, 539};
+
+// Sanitized code is many times slower: the time limit holds for the normal build.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool Sanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool Sanitized = true;
+#else
+constexpr bool Sanitized = false;
+#endif
+#else
+constexpr bool Sanitized = false;
+#endif
+// The most processor time one command may take.
+constexpr double CommandLimitMs = 50;
+
+// Processor time of this thread: other work on the machine does not count.
+double threadMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// The plot window the own function's texts keep inside, as the scene has it.
+QRect plotFrame(const ProgramState& s)
+{
+    return QRect(QPoint(s.FensterLinks, s.FensterOben), QPoint(s.FensterRechts, s.FensterUnten))
+        .normalized()
+        .adjusted(2, 2, -2, -2);
+}
 
 constexpr int SixKeys[] = {vk::Right, vk::Left, vk::Up, vk::Down, vk::PageUp, vk::PageDown};
 
@@ -202,6 +239,10 @@ public:
             need(usableAt(s, s.Xo), "Xo where f or f' has no value");
             need(usableAt(s, s.X), "X where f or f' has no value");
             need(std::isfinite(s.FaktorX) && std::isfinite(s.FaktorY), "NaN or inf in the mapping");
+            if (s.FunktionsNummer == OwnFunctionNumber && s.Eigene) {
+                need(punkteGleich(s) || secantDefined(s, s.Xo, s.X), "secant across a place without value");
+                textsApart(why);
+            }
         }
         for (const AbleitungsPunkt& p : s.AbleitungsFeld)
             need(std::isfinite(p.Stelle) && std::isfinite(p.Ableitung), "NaN or inf in the trace");
@@ -230,6 +271,30 @@ public:
             }
         }
         return why;
+    }
+
+    // The layers' texts of the last picture lie inside the plot window and
+    // none covers another.
+    void textsApart(std::string& why) const
+    {
+        const std::vector<TextRecord>& all = c_.ZeichenFlaeche1.recordedTexts();
+        int last = -1;
+        for (const TextRecord& r : all)
+            if (r.tag == 1)
+                last = r.group;
+        std::vector<const TextRecord*> texts;
+        for (const TextRecord& r : all)
+            if (r.tag == 1 && r.group == last)
+                texts.push_back(&r);
+        const QRect frame = plotFrame(c_.s);
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            if (!frame.contains(texts[i]->cell))
+                why += "text outside the frame: \"" + texts[i]->text.toStdString() + "\"; ";
+            for (std::size_t j = i + 1; j < texts.size(); ++j)
+                if (texts[i]->cell.intersects(texts[j]->cell))
+                    why += "texts overlap: \"" + texts[i]->text.toStdString() + "\" and \""
+                        + texts[j]->text.toStdString() + "\"; ";
+        }
     }
 
     bool running() const { return lessonRunning(c_); }
@@ -350,34 +415,61 @@ private:
 
 class CommandFuzz : public ::testing::TestWithParam<int> {};
 
+// The seeds of one shard: the fixed ones and those of the asked range.
+std::vector<int> shardSeeds(int shard)
+{
+    const int first = std::max(0, envCount("TALWEDLER_FUZZ_FIRST_SEED", 0));
+    const int count = envCount("TALWEDLER_FUZZ_SEEDS", 16);
+    std::vector<int> seeds;
+    for (int seed = first; seed < first + count; ++seed)
+        if (seed % Shards == shard)
+            seeds.push_back(seed);
+    for (int seed : FixedSeeds)
+        if (seed % Shards == shard && (seed < first || seed >= first + count))
+            seeds.push_back(seed);
+    return seeds;
+}
+
 TEST_P(CommandFuzz, InvariantsHoldAfterEveryCommand)
 {
-    const int seeds = envCount("TALWEDLER_FUZZ_SEEDS", 16);
     const int commands = envCount("TALWEDLER_FUZZ_COMMANDS", 2000);
     int lessonCommands = 0, maxLevel = 0, maxSolutions = 0, maxValues = 0;
-    for (int seed = GetParam(); seed < seeds; seed += Shards) {
+    double slowest = 0;
+    const std::vector<int> seeds = shardSeeds(GetParam());
+    for (int seed : seeds) {
         Fuzzer f(static_cast<unsigned>(seed) * 7919u + 17u, seed % 2 == 1, seed % 4 == 3);
         std::deque<std::string> recent;
         for (int i = 0; i < commands; ++i) {
+            const double start = threadMs();
             recent.push_back(f.step());
+            const double ms = threadMs() - start;
             if (recent.size() > 12)
                 recent.pop_front();
-            const std::string why = f.broken();
+            std::string why = f.broken();
+            // The ride draws a picture per frame on purpose; every other
+            // command draws one or two.
+            const bool ride = recent.back() == "ButFahren";
+            if (!ride)
+                slowest = std::max(slowest, ms);
+            if (!Sanitized && !ride && ms > CommandLimitMs)
+                why += "command took " + std::to_string(ms) + " ms; ";
             if (!why.empty()) {
                 std::string trail;
                 for (const std::string& r : recent)
                     trail += "  " + r + "\n";
                 FAIL() << "seed " << seed << ", command " << i + 1 << ": " << why << "\n" << f.where()
-                       << "\nlast commands:\n" << trail;
+                       << "\nlast commands:\n" << trail << "again: TALWEDLER_FUZZ_FIRST_SEED=" << seed
+                       << " TALWEDLER_FUZZ_SEEDS=1 TALWEDLER_FUZZ_COMMANDS=" << i + 1;
             }
             lessonCommands += f.running() ? 1 : 0;
             f.note(maxLevel, maxSolutions, maxValues);
         }
     }
-    std::printf("commands in a lesson %d, highest level %d, most solutions %d, most values at a point %d\n",
-                lessonCommands, maxLevel, maxSolutions, maxValues);
+    std::printf("seeds %zu, commands in a lesson %d, highest level %d, most solutions %d, most values at a "
+                "point %d, slowest command %.1f ms\n",
+                seeds.size(), lessonCommands, maxLevel, maxSolutions, maxValues, slowest);
     // The sequences must reach the lesson, or the invariants prove little.
-    if (GetParam() < seeds) {
+    if (!seeds.empty()) {
         EXPECT_GT(lessonCommands, 0);
     }
 }

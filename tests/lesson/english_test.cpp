@@ -172,8 +172,17 @@ TEST_F(English, OwnFunctionGapHeadingAndSpokenPower)
     EXPECT_TRUE(heading);
     EXPECT_TRUE(describePicture(l.s()).startsWith(QStringLiteral("Ski slope: f(x) = sqrt(x) to the power 3. ")))
         << describePicture(l.s()).toStdString();
-    for (int i = 0; i < 100 && l.ui.messages.empty(); ++i)
+    // At the gap the step is refused with a note in the picture, no dialog.
+    for (int i = 0; i < 100; ++i) {
+        const double before = l.s().Xo;
+        l.c.ZeichenFlaeche1.clearRecord();
         NachLinks(l.c);
-    ASSERT_EQ(l.ui.messages.size(), 1u);
-    EXPECT_EQ(l.ui.messages[0], QStringLiteral("The function or its slope is not defined there."));
+        if (l.s().Xo == before)
+            break;
+    }
+    EXPECT_TRUE(l.ui.messages.empty());
+    bool note = false;
+    for (const TextRecord& r : l.c.ZeichenFlaeche1.recordedTexts())
+        note = note || r.text == QStringLiteral("The function or its slope is not defined there.");
+    EXPECT_TRUE(note);
 }

@@ -182,31 +182,55 @@ TEST(OwnFunctionLesson2, RightAnswersBuildTraceDots)
     EXPECT_TRUE(stateFinite(s));
 }
 
-// Next to a gap or pole every command that would put a point there does
-// nothing and says why.
-TEST(OwnFunctionGaps, MovesStopBeforeGapsAndPoles)
+const QString GapBetween = QStringLiteral("Zwischen den beiden Punkten hat die Funktion eine Lücke.");
+
+// The texts of the last command's pictures.
+QStringList pictureTexts(const LessonCore& l)
+{
+    QStringList texts;
+    for (const TextRecord& r : l.c.ZeichenFlaeche1.recordedTexts())
+        texts << r.text;
+    return texts;
+}
+
+// Puts both points at the given places on the grid of one tenth.
+void placePoints(ProgramState& s, double xo, double x)
+{
+    s.SchrittStufe = 9;
+    s.Schrittweite = Schrittweiten[9];
+    s.Xo = xo;
+    s.X = x;
+    s.DeltaX = std::fabs(x - xo);
+}
+
+// Next to a gap every command that would put a point there does nothing
+// and says why in the picture: no dialog to close at every key press.
+TEST(OwnFunctionGaps, MovesStopBeforeGapsWithANoteInThePicture)
 {
     LocaleGuard locale(German);
-    struct Case {
-        const char* formula;
-        double gapAt;  // the gap starts left of this x
-    };
-    for (const Case c : {Case{"sqrt(x)", 0}, Case{"ln(x)", 0}, Case{"1/x", 0}}) {
-        SCOPED_TRACE(c.formula);
+    for (const char* formula : {"sqrt(x)", "ln(x)"}) {
+        SCOPED_TRACE(formula);
         LessonCore l(2);
-        choose(l, QString::fromUtf8(c.formula), QStringLiteral("-2"), QStringLiteral("2"));
+        choose(l, QString::fromUtf8(formula), QStringLiteral("-2"), QStringLiteral("2"));
         ProgramState& s = l.s();
-        ASSERT_GT(s.Xo, c.gapAt);
-        for (int i = 0; i < 100 && l.ui.messages.empty(); ++i)
+        l.c.ZeichenFlaeche1.setRecording(true);
+        ASSERT_GT(s.Xo, 0);
+        for (int i = 0; i < 100; ++i) {
+            const double before = s.Xo;
+            l.c.ZeichenFlaeche1.clearRecord();
             NachLinks(l.c);
-        ASSERT_EQ(l.ui.messages.size(), 1u);
-        EXPECT_EQ(l.ui.messages[0], Undefined);
-        EXPECT_GT(s.Xo, c.gapAt);
+            if (s.Xo == before)
+                break;
+        }
+        EXPECT_TRUE(l.ui.messages.empty());
+        EXPECT_TRUE(pictureTexts(l).contains(Undefined)) << pictureTexts(l).join('|').toStdString();
+        EXPECT_GT(s.Xo, 0);
         EXPECT_TRUE(usableAt(s, s.Xo));
+        // The note is shown once: the next picture no longer has it.
+        l.c.ZeichenFlaeche1.clearRecord();
+        redraw(l.c);
+        EXPECT_FALSE(pictureTexts(l).contains(Undefined));
         const double xo = s.Xo;
-        NachLinks(l.c);
-        EXPECT_EQ(s.Xo, xo);
-        EXPECT_EQ(l.ui.messages.size(), 2u);
         // The ride turns at the gap instead of running into it.
         s.ComputerRechnet = true;
         s.Fahrtrichtung = 1;
@@ -216,26 +240,126 @@ TEST(OwnFunctionGaps, MovesStopBeforeGapsAndPoles)
     }
 }
 
-TEST(OwnFunctionGaps, SecondPointMirroringAndRoundingStopBeforeAGap)
+// A kink, a pole or a hole is a single place: walking steps over it onto
+// the other branch, in either direction.
+TEST(OwnFunctionGaps, WalkingStepsOverASinglePlace)
+{
+    LocaleGuard locale(German);
+    struct Case {
+        const char* formula;
+        double from;
+        bool right;
+        double to;
+    };
+    const Case cases[] = {
+        {"abs(x)", 0.1, false, -0.1},
+        {"abs(x)", -0.1, true, 0.1},
+        {"1/x", 0.1, false, -0.1},
+        {"(x^2-1)/(x-1)", 0.9, true, 1.1},
+        {"(x^2-1)/(x-1)", 1.1, false, 0.9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.formula) + (c.right ? " right" : " left"));
+        LessonCore l(2);
+        choose(l, QString::fromUtf8(c.formula), QStringLiteral("-2"), QStringLiteral("2"));
+        ProgramState& s = l.s();
+        placePoints(s, c.from, c.from);
+        c.right ? NachRechts(l.c) : NachLinks(l.c);
+        EXPECT_NEAR(s.Xo, c.to, 1e-12);
+        EXPECT_EQ(s.X, s.Xo);
+        EXPECT_TRUE(l.ui.messages.empty());
+    }
+    // Two places in a row without value are no single place: sqrt at 0, -0.1.
+    LessonCore l(2);
+    choose(l, QStringLiteral("sqrt(x)"), QStringLiteral("-2"), QStringLiteral("2"));
+    placePoints(l.s(), 0.1, 0.1);
+    NachLinks(l.c);
+    EXPECT_EQ(l.s().Xo, 0.1);
+}
+
+// Ten steps of 0.1 from 0 end at 0.9999999999999999, which the picture shows
+// as 1: the hole of (x^2-1)/(x-1) there counts, and the walk passes it.
+TEST(OwnFunctionGaps, AHoleCountsWhereThePictureShowsIt)
+{
+    LocaleGuard locale(German);
+    LessonCore l(2);
+    choose(l, QStringLiteral("(x^2-1)/(x-1)"), QStringLiteral("-2"), QStringLiteral("3"));
+    ProgramState& s = l.s();
+    EXPECT_FALSE(usableAt(s, 0.9999999999999999));
+    EXPECT_FALSE(usableAt(s, 1.0000000001));
+    EXPECT_TRUE(usableAt(s, 0.9999));
+    placePoints(s, 0, 0);
+    for (int i = 0; i < 12; ++i) {
+        NachRechts(l.c);
+        EXPECT_GT(std::fabs(s.Xo - 1), 1e-6) << i;
+    }
+    EXPECT_NEAR(s.Xo, 1.3, 1e-9);
+}
+
+// No secant spans a pole or gap: mirroring, points apart, rounding and the
+// zoom out refuse it with a note, and change nothing.
+TEST(OwnFunctionGaps, NoSecantAcrossAPlaceWithoutValue)
+{
+    LocaleGuard locale(German);
+    LessonCore l(1);
+    choose(l, QStringLiteral("1/x"), QStringLiteral("-2"), QStringLiteral("2"));
+    ProgramState& s = l.s();
+    l.c.ZeichenFlaeche1.setRecording(true);
+
+    // Mirroring X = 1.7 at Xo = 0.1 would give -1.5, across the pole.
+    placePoints(s, 0.1, 1.7);
+    l.c.ZeichenFlaeche1.clearRecord();
+    ButSpiegelnClick(l.c);
+    EXPECT_EQ(s.X, 1.7);
+    EXPECT_FALSE(s.Gespiegelt);
+    EXPECT_TRUE(pictureTexts(l).contains(GapBetween));
+    EXPECT_EQ(l.ui.focused, Control::ListBoxTaste);
+    EXPECT_TRUE(secantDefined(s, 0.1, 1.7));
+    EXPECT_FALSE(secantDefined(s, 0.1, -1.6));
+
+    // X left of Xo, one step from the pole and one beyond it.
+    placePoints(s, 0.3, 0.1);
+    s.Gespiegelt = true;
+    l.c.ZeichenFlaeche1.clearRecord();
+    PunkteAuseinander(l.c);
+    EXPECT_EQ(s.X, 0.1);
+    EXPECT_TRUE(pictureTexts(l).contains(Undefined) || pictureTexts(l).contains(GapBetween));
+
+    // One level coarser, X = 0.02 would snap to -0.05.
+    placePoints(s, 0.15, 0.02);
+    s.SchrittStufe = 10;
+    s.Schrittweite = Schrittweiten[10];
+    l.c.ZeichenFlaeche1.clearRecord();
+    ButZurueckZoomenClick(l.c);
+    EXPECT_EQ(s.SchrittStufe, 10);
+    EXPECT_EQ(s.X, 0.02);
+    EXPECT_TRUE(pictureTexts(l).contains(GapBetween));
+    EXPECT_TRUE(l.ui.messages.empty());
+
+    // tan has its pole at pi/2, at no round place.
+    choose(l, QStringLiteral("tan(x)"), QStringLiteral("-2"), QStringLiteral("2"));
+    EXPECT_FALSE(secantDefined(l.s(), 1.5, 1.65));
+    EXPECT_TRUE(secantDefined(l.s(), 1.4, 1.5));
+    // A kink is no gap: the secant of abs across 0 is fine.
+    choose(l, QStringLiteral("abs(x)"), QStringLiteral("-2"), QStringLiteral("2"));
+    EXPECT_TRUE(secantDefined(l.s(), -0.5, 0.7));
+}
+
+TEST(OwnFunctionGaps, RoundingStopsBeforeAGapWithANote)
 {
     LocaleGuard locale(German);
     LessonCore l(1);
     choose(l, QStringLiteral("sqrt(x)"), QStringLiteral("0"), QStringLiteral("4"));
     ProgramState& s = l.s();
-    // Mirroring puts X left of Xo; close to 0 that is outside sqrt's domain.
-    s.Xo = 0.5;
-    s.X = 1.5;
-    s.DeltaX = 1;
-    ButSpiegelnClick(l.c);
-    EXPECT_EQ(s.X, 1.5);
-    ASSERT_EQ(l.ui.messages.size(), 1u);
-    EXPECT_EQ(l.ui.messages[0], Undefined);
+    l.c.ZeichenFlaeche1.setRecording(true);
     // Rounding 0.0004 to 0.000 would put Xo on the end of the domain.
     s.Xo = 0.0004;
     s.X = 0.5;
+    l.c.ZeichenFlaeche1.clearRecord();
     ButRundenClick(l.c);
     EXPECT_EQ(s.Xo, 0.0004);
-    EXPECT_EQ(l.ui.messages.size(), 2u);
+    EXPECT_TRUE(l.ui.messages.empty());
+    EXPECT_TRUE(pictureTexts(l).contains(Undefined));
 }
 
 TEST(OwnFunctionStart, PreselectedFormulaStartsBothLessons)

@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "math/gaps.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int Samples = 128;
+// Halvings towards a suspected pole: from a sample spacing down to the
+// last bits of a double.
+constexpr int Depth = 52;
+// The most round places looked at: the multiples of a tenth of the
+// interval's decade, where typed holes sit.
+constexpr int MaxRoundPlaces = 200;
+
+bool roundPlacesDefined(const OwnFunction& fn, double a, double b)
+{
+    const int e = static_cast<int>(std::floor(std::log10(b - a))) - 1;
+    // Integers divided by a power of ten hit 0.1, 0.5, 1 exactly.
+    const double scale = std::pow(10.0, std::abs(e));
+    const double first = e < 0 ? std::ceil(a * scale) : std::ceil(a / scale);
+    const double last = e < 0 ? std::floor(b * scale) : std::floor(b / scale);
+    if (!(last - first < MaxRoundPlaces))
+        return true;
+    for (double k = first; k <= last; ++k) {
+        const double x = e < 0 ? k / scale : k * scale;
+        if (!std::isfinite(fn.f(x)))
+            return false;
+    }
+    return true;
+}
+
+// Halves towards the steeper side; a pole shows as values that run away from
+// both ends by more than limit, a gap as no value.
+bool joins(const OwnFunction& fn, double a, double fa, double b, double fb, double limit)
+{
+    for (int i = 0; i < Depth; ++i) {
+        const double m = a + (b - a) / 2;
+        if (!(m > a && m < b))
+            return true;
+        const double fm = fn.f(m);
+        if (!std::isfinite(fm) || fm < std::min(fa, fb) - limit || fm > std::max(fa, fb) + limit)
+            return false;
+        if (std::fabs(fm - fa) >= std::fabs(fb - fm)) {
+            b = m;
+            fb = fm;
+        } else {
+            a = m;
+            fa = fm;
+        }
+        // Smooth enough here: the values no longer jump.
+        if (std::fabs(fb - fa) < limit * 1e-6)
+            return true;
+    }
+    return true;
+}
+
+}  // namespace
+
+double shownPlace(double x)
+{
+    if (!(std::fabs(x) < 1e7))
+        return x;
+    return std::round(x * 1e8) / 1e8;
+}
+
+bool definedBetween(const OwnFunction& fn, double a, double b, double height)
+{
+    if (a > b)
+        std::swap(a, b);
+    if (!(a < b))
+        return std::isfinite(fn.f(a));
+    double values[Samples + 1];
+    double low = INFINITY, high = -INFINITY;
+    for (int i = 0; i <= Samples; ++i) {
+        const double x = i == Samples ? b : a + (b - a) * i / Samples;
+        values[i] = fn.f(x);
+        if (!std::isfinite(values[i]))
+            return false;
+        low = std::min(low, values[i]);
+        high = std::max(high, values[i]);
+    }
+    if (!roundPlacesDefined(fn, a, b))
+        return false;
+    const double h = std::isfinite(height) && height > 0 ? height : 1;
+    const double limit = 4 * (high - low + h);
+    for (int i = 0; i < Samples; ++i) {
+        const double x0 = a + (b - a) * i / Samples;
+        const double x1 = i + 1 == Samples ? b : a + (b - a) * (i + 1) / Samples;
+        if (!joins(fn, x0, values[i], x1, values[i + 1], limit))
+            return false;
+    }
+    return true;
+}

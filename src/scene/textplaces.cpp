@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "scene/textplaces.h"
+
+#include "draw/surface.h"
+#include "math/numbers.h"
+
+namespace {
+
+// Moves tried around a place: rows of about one text line up and down.
+constexpr int Step = 22;
+constexpr int Tries = 8;
+
+std::vector<int> offsets()
+{
+    std::vector<int> d{0};
+    for (int i = 1; i <= Tries; ++i) {
+        d.push_back(i * Step);
+        d.push_back(-i * Step);
+    }
+    return d;
+}
+
+}  // namespace
+
+TextPlaces::TextPlaces(Surface& z, QRect frame, bool active) : z_(z), frame_(frame), active_(active) {}
+
+bool TextPlaces::fits(const QRect& r) const
+{
+    if (!frame_.contains(r))
+        return false;
+    for (const QRect& t : taken_)
+        if (t.intersects(r))
+            return false;
+    return true;
+}
+
+TextAnchor TextPlaces::intoFrame(TextAnchor a, const QRect& cell) const
+{
+    if (cell.width() > frame_.width() || cell.height() > frame_.height())
+        return a;
+    if (cell.left() < frame_.left())
+        a.x += frame_.left() - cell.left();
+    else if (cell.right() > frame_.right())
+        a.x -= cell.right() - frame_.right();
+    if (cell.top() < frame_.top())
+        a.y += frame_.top() - cell.top();
+    else if (cell.bottom() > frame_.bottom())
+        a.y -= cell.bottom() - frame_.bottom();
+    return a;
+}
+
+bool TextPlaces::tryAt(const QStringList& forms, TextAnchor a)
+{
+    for (const QString& t : forms) {
+        const QRect cell = z_.textCellAt(a.x, a.y, a.mode, t);
+        if (fits(cell)) {
+            z_.textxy(a.x, a.y, a.mode, t);
+            take(cell);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TextPlaces::placeExactly(const QStringList& forms, const std::vector<TextAnchor>& anchors)
+{
+    if (forms.isEmpty() || anchors.empty())
+        return false;
+    if (!active_) {
+        z_.textxy(anchors[0].x, anchors[0].y, anchors[0].mode, forms[0]);
+        return true;
+    }
+    for (const TextAnchor& a : anchors)
+        if (tryAt(forms, a))
+            return true;
+    return false;
+}
+
+bool TextPlaces::place(const QStringList& forms, const std::vector<TextAnchor>& anchors)
+{
+    if (!active_)
+        return placeExactly(forms, anchors);
+    if (placeExactly(forms, anchors))
+        return true;
+    for (const TextAnchor& a : anchors) {
+        for (int d : offsets()) {
+            TextAnchor moved{a.x, a.y + d, a.mode};
+            // The shortest form decides the move into the window.
+            moved = intoFrame(moved, z_.textCellAt(moved.x, moved.y, moved.mode, forms.back()));
+            if (tryAt(forms, moved))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool TextPlaces::placeBlock(QSize size, const std::vector<QPoint>& corners, QPoint& at)
+{
+    for (const QPoint& c : corners) {
+        for (int d : offsets()) {
+            QRect r(QPoint(c.x(), c.y() + d), size);
+            const TextAnchor moved = intoFrame({r.left(), r.top(), 3}, r);
+            r.moveTopLeft(QPoint(moved.x, moved.y));
+            if (fits(r)) {
+                take(r);
+                at = r.topLeft();
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+QStringList numberForms(double value, int decimals)
+{
+    QStringList forms;
+    for (int d : {8, 6, 4, 3, 2, 1, 0}) {
+        if (d > decimals)
+            continue;
+        const QString t = st(1, d, value);
+        if (forms.isEmpty() || forms.back() != t)
+            forms << t;
+    }
+    return forms;
+}

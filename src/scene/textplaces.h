@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Keeps the texts of the own function's picture apart and inside the plot
+// window: each text tries its designed place first, then places moved into
+// the window and up or down, and shorter forms of its numbers. The built-in
+// functions' texts go to their designed places as they always have.
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class Surface;
+
+struct TextAnchor {
+    int x = 0, y = 0, mode = 1;
+};
+
+class TextPlaces {
+public:
+    TextPlaces(Surface& z, QRect frame, bool active);
+
+    bool active() const { return active_; }
+    const QRect& frame() const { return frame_; }
+    // Inside the window and clear of every text placed so far.
+    bool fits(const QRect& r) const;
+    void take(const QRect& r) { taken_.push_back(r); }
+
+    // Draws the first form (longest first) that fits at one of the anchors
+    // or near it; false when none fits, and then nothing is drawn. Inactive:
+    // the first form at the first anchor.
+    bool place(const QStringList& forms, const std::vector<TextAnchor>& anchors);
+    bool place(const QString& text, const std::vector<TextAnchor>& anchors)
+    {
+        return place(QStringList{text}, anchors);
+    }
+    // Only at the anchors themselves, never moved.
+    bool placeExactly(const QStringList& forms, const std::vector<TextAnchor>& anchors);
+
+    // Top left corner for a block of the given size: the first corner, or
+    // one near it, where it fits. False when there is none.
+    bool placeBlock(QSize size, const std::vector<QPoint>& corners, QPoint& at);
+
+private:
+    bool tryAt(const QStringList& forms, TextAnchor a);
+    // a moved so that a cell of size lies inside the window, if it can.
+    TextAnchor intoFrame(TextAnchor a, const QRect& cell) const;
+
+    Surface& z_;
+    QRect frame_;
+    bool active_;
+    std::vector<QRect> taken_;
+};
+
+// value written with decimals 8, 6, 4, 3, 2, 1, 0 (as many as given first):
+// the forms of one number from the longest to the shortest.
+QStringList numberForms(double value, int decimals);
