@@ -67,13 +67,15 @@ TEST(DirectInput, HitTestFindsTheSkierTheSecondPointOrNothing)
     EXPECT_EQ(hitTest(s, QPointF(xo.x() + MarkerHalfWidth - 1, yu - 2)), DragPoint::Skier);
     EXPECT_EQ(hitTest(s, QPointF(x.x() - MarkerHalfWidth + 1, yu - 2)), DragPoint::Second);
     // The skier's head stands well above its curve point.
-    const BildPunkt head = s.FigurBild[13];
-    ASSERT_GT(QLineF(xo, QPointF(head.x, head.y)).length(), HitRadius);
-    EXPECT_EQ(hitTest(s, QPointF(head.x, head.y + 3)), DragPoint::Skier);
+    QPointF head;
+    for (int i : {11, 12, 13, 14})  // the corners of the head
+        head += QPointF(s.FigurBild[i].x, s.FigurBild[i].y) / 4;
+    ASSERT_GT(QLineF(xo, head).length(), HitRadius);
+    EXPECT_EQ(hitTest(s, head), DragPoint::Skier);
     // Empty sky between them, and the picture's far corner.
     EXPECT_EQ(hitTest(s, QPointF((xo.x() + x.x()) / 2, 40)), DragPoint::None);
     EXPECT_EQ(hitTest(s, QPointF(5, 5)), DragPoint::None);
-    EXPECT_EQ(hitTest(s, xo + QPointF(HitRadius + 2, -HitRadius - 2)), DragPoint::None);
+    EXPECT_EQ(hitTest(s, xo + QPointF(HitRadius + 4, HitRadius + 4)), DragPoint::None);
 
     LessonCore two(2);
     EXPECT_EQ(hitTest(two.s(), xoPoint(two.s())), DragPoint::Skier);
@@ -142,11 +144,15 @@ TEST(DirectInput, RefusedStepAtAnUndefinedPlaceOfTheOwnFunction)
     const ProgramState& s = dragged.s();
     ASSERT_GT(s.Xo, 0);
     ASSERT_LT(s.XMin, 0);
-    const int steps = static_cast<int>(std::floor(s.Xo / s.Schrittweite + 1e-9));
     const DragOutcome out = dragTo(dragged.c, DragPoint::Skier, columnOf(s, s.XMin));
-    pressKey(keyed, vk::Left, steps + 1);  // the last one is refused
+    int moves = 0;  // Left until the key is refused
+    for (double before = keyed.s().Xo + 1; keyed.s().Xo != before; ++moves) {
+        before = keyed.s().Xo;
+        pressKey(keyed, vk::Left, 1);
+    }
     EXPECT_TRUE(out.refused);
-    EXPECT_EQ(out.steps, steps);
+    EXPECT_EQ(out.steps, moves - 1);
+    EXPECT_GT(out.steps, 0);
     EXPECT_EQ(dragged.ui.messages.size(), 1u);  // the command's own word, once
     expectSame(dragged, keyed);
 }

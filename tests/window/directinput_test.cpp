@@ -32,6 +32,7 @@ protected:
         w->ui().setMessageHook(recordMessage);
         w->ui().setRidePause(0);
         w->windowScale().setFixedScale(k);
+        w->resize(1900, 1300);  // room for the picture at every k here
         w->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
         const char* start = lesson == 1 ? "ButStart1" : "ButStart2";
