@@ -17,8 +17,8 @@ class Drag : public RealWindow {
 protected:
     bool skierAt(const QImage& s, const Model& m) const
     {
-        return bluePatch(s, surf(m.skierPixel(SkierHead.x(), SkierHead.y())))
-            && bluePatch(s, surf(m.skierPixel(SkierTorso.x(), SkierTorso.y())));
+        return bluePatch(s, m.skierPixel(SkierHead.x(), SkierHead.y()))
+            && bluePatch(s, m.skierPixel(SkierTorso.x(), SkierTorso.y()));
     }
 
     // Press on the skier's curve point, move there in small steps, release.
