@@ -9,6 +9,7 @@
 #include "draw/fonts.h"
 #include "lesson/choice.h"
 #include "lesson/commands.h"
+#include "lesson/directinput.h"
 #include "lesson/lessonstart.h"
 #include "math/ownfunction.h"
 #include "math/trace.h"
@@ -238,6 +239,29 @@ void BM_WholeRide(benchmark::State& state)
     state.counters["frames"] = static_cast<double>(l.ui.rideFrames) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_WholeRide)->Unit(benchmark::kMillisecond);
+
+// A drag of the skier over 200 steps of lesson 1, as pointer moves of one
+// step each (every step is one command and one picture); at the view's edge
+// the drag turns back. A drag keeps up with 60 pictures a second while a
+// step stays below 16 ms.
+void BM_Drag200Steps(benchmark::State& state)
+{
+    Lesson l(1);
+    const ProgramState start = l.c.s;
+    timed(state, [&] {
+        l.c.s = start;
+        int direction = 1;
+        for (int steps = 0; steps < 200;) {
+            const double column = pointColumn(l.c.s, DragPoint::Skier) + direction * l.c.s.Schrittweite * l.c.s.FaktorX;
+            const DragOutcome out = dragTo(l.c, DragPoint::Skier, column);
+            steps += out.steps;
+            if (out.refused || out.steps == 0)
+                direction = -direction;
+        }
+        benchmark::DoNotOptimize(l.c.ZeichenFlaeche1.image().constBits());
+    });
+}
+BENCHMARK(BM_Drag200Steps)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -177,6 +177,13 @@
     </message>
 </context>
 <context>
+    <name>DirectInput</name>
+    <message>
+        <source>Am Rand des Bildes geht es nicht weiter.</source>
+        <translation>No further step at the edge of the picture.</translation>
+    </message>
+</context>
+<context>
     <name>Extension</name>
     <message>
         <source>Tangente</source>

@@ -6,6 +6,7 @@
 #include "app/keyfilter.h"
 #include "app/options.h"
 #include "app/pictureexport.h"
+#include "app/pictureinput.h"
 #include "app/windowscale.h"
 #include "core/layout.h"
 #include "draw/fonts.h"
@@ -25,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -107,6 +109,9 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
     box->setAccessibleName(QCoreApplication::translate("MainWindow", "Zeichenfläche"));
     ui_.setDescriber([this] { return describePicture(core_.s); });
     pictures_ = new PictureExport(box, core_.ZeichenFlaeche1);
+    // During the ride and while a message is open the picture takes no drag.
+    input_ = new PictureInput(box, core_, ui_, [this] { return designScale(); },
+                              [this] { return running_ || ui_.messageOpen(); });
     scale_ = new WindowScale(this, box, QSize(DesignWidth, DesignHeight), [this](double k) { applyScale(k); });
     applyScale(1.0);
 
@@ -183,7 +188,9 @@ void MainWindow::chainTabOrder()
 
 void MainWindow::run(void (*handler)(Core&))
 {
+    const bool wasRunning = std::exchange(running_, true);
     handler(core_);
+    running_ = wasRunning;
     control(Control::ZeichenFlaeche1)->update();
 }
 

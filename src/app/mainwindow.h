@@ -13,6 +13,7 @@
 
 class KeyFilter;
 class PictureExport;
+class PictureInput;
 class WindowScale;
 struct StartOptions;
 
@@ -25,6 +26,7 @@ public:
     QtUi& ui() { return ui_; }
     QWidget* control(Control c) const { return controls_[static_cast<int>(c)]; }
     PictureExport& pictureExport() { return *pictures_; }
+    PictureInput& pictureInput() { return *input_; }
     WindowScale& windowScale() { return *scale_; }
     // The design scale the controls and the picture are laid out at.
     double designScale() const;
@@ -58,6 +60,8 @@ private:
     std::array<QWidget*, ControlCount> controls_{};
     std::unique_ptr<KeyFilter> keys_;
     PictureExport* pictures_ = nullptr;  // owned by the paint box
+    PictureInput* input_ = nullptr;      // owned by the paint box
+    bool running_ = false;               // a handler runs (the ride, say)
     WindowScale* scale_ = nullptr;        // owned by the window
     bool activatedOnce_ = false;
     bool returnFromOwnWindow_ = false;

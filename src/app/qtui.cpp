@@ -78,10 +78,16 @@ void QtUi::showMessage(const QString& text)
 {
     if (stopped_)
         return;
+    if (holdMessages_) {
+        heldMessage_ = text;
+        return;
+    }
+    messageOpen_ = true;
     if (messageHook_)
         messageHook_(text);
     else
         QMessageBox::information(window_, QStringLiteral("Talwedler"), text, QMessageBox::Ok);
+    messageOpen_ = false;
     // Taking the activation back from the dialog puts the focus on the key list.
     focus(Control::ListBoxTaste);
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <utility>
 
 class QWidget;
 
@@ -44,6 +45,12 @@ public:
     // Words for what the picture shows; surfaceChanged gives them to the
     // paint box as its accessible description.
     void setDescriber(std::function<QString()> describe) { describe_ = std::move(describe); }
+    // While held, a message is kept instead of shown: a drag on the picture
+    // turns it into a short note rather than a box per step.
+    void holdMessages(bool on) { holdMessages_ = on; }
+    QString takeHeldMessage() { return std::exchange(heldMessage_, QString()); }
+    // A message box is open now.
+    bool messageOpen() const { return messageOpen_; }
 
 private:
     QWidget* window_ = nullptr;
@@ -53,4 +60,7 @@ private:
     int ridePauseMs_ = 20;
     void (*messageHook_)(const QString&) = nullptr;
     std::function<QString()> describe_;
+    bool holdMessages_ = false;
+    QString heldMessage_;
+    bool messageOpen_ = false;
 };

@@ -58,16 +58,24 @@ void OnKeydown(Core& c)
 {
     for (int k = 1; k <= 255; ++k)
         c.s.TastenStatus[k] = c.keys.query(k) ? 1 : 0;
-    const bool lesson = lessonRunning(c);
     for (const KeyCommand& cmd : keyCommands) {
-        if (c.s.TastenStatus[cmd.key] == 0)
+        if (c.s.TastenStatus[cmd.key] != 0)
+            runKeyCommand(c, cmd.key);
+    }
+}
+
+void runKeyCommand(Core& c, int key)
+{
+    for (const KeyCommand& cmd : keyCommands) {
+        if (cmd.key != key)
             continue;
         // Before a lesson there is no view to zoom: the page keys are ignored.
-        if (isZoomKey(cmd.key) && !lesson)
-            continue;
+        if (isZoomKey(cmd.key) && !lessonRunning(c))
+            return;
         c.ui.clearList(Control::ListBoxTaste);
         c.ui.addLine(Control::ListBoxTaste, QCoreApplication::translate("Commands", cmd.log));
         cmd.run(c);
+        return;
     }
 }
 

@@ -5,6 +5,9 @@
 struct Core;
 
 void OnKeydown(Core& c);
+// The command of one of the six command keys (vk::...), logged in
+// ListBoxTaste as the key handler logs it; other keys do nothing.
+void runKeyCommand(Core& c, int key);
 void EditSteigungClick(Core& c);
 void ButRechtsClick(Core& c);
 void ButLinksClick(Core& c);

@@ -9,6 +9,7 @@
 #include "lesson/check.h"
 #include "lesson/choice.h"
 #include "lesson/commands.h"
+#include "lesson/directinput.h"
 #include "core/keystate.h"
 #include "lesson/lessonstart.h"
 #include "math/functions.h"
@@ -149,7 +150,7 @@ public:
             return keys();
         if (n < 32)
             return answer();
-        switch (pick(0, 20)) {
+        switch (pick(0, 22)) {
         case 0: return call("ButRechts", ButRechtsClick);
         case 1: return call("ButLinks", ButLinksClick);
         case 2: return call("ButPunkteAuseinander", ButPunkteAuseinanderClick);
@@ -179,6 +180,8 @@ public:
         case 17: return pick(0, 1) ? call("ButHilfeZurueck", ButHilfeZurueckClick) : typeFormula();
         case 18: return call("ButRechts", ButRechtsClick);   // moves are the common case
         case 19: return call("ButPunkteZusammen", ButPunkteZusammenClick);
+        case 20: return drag();
+        case 21: return wheel();
         default: return call("ButZoomen", ButZoomenClick);
         }
     }
@@ -211,7 +214,30 @@ public:
             return call("ButRunden", ButRundenClick);
         if (n < 94)
             return call("ButAusgangsposition", ButAusgangspositionClick);
+        if (n < 96)
+            return drag();
+        if (n < 97)
+            return wheel();
         return keys();
+    }
+
+    // A press somewhere on the picture and a drag to a column on it or
+    // beyond its sides, as the window would pass them on.
+    std::string drag()
+    {
+        const QPointF press(pick(-50, 880), pick(-50, 750));
+        const DragPoint p = hitTest(c_.s, press);
+        const int column = pick(-200, 1030);
+        const DragOutcome out = dragTo(c_, p, column);
+        return "drag (" + std::to_string(int(press.x())) + "," + std::to_string(int(press.y())) + ") to "
+               + std::to_string(column) + ": " + std::to_string(out.steps) + " steps";
+    }
+
+    std::string wheel()
+    {
+        const int direction = pick(0, 1) ? 1 : -1;
+        zoomNotch(c_, direction);
+        return direction > 0 ? "wheel away" : "wheel toward";
     }
 
     // Every invariant of the state; empty when all hold.

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Work on the picture itself: which point a press takes, where the pointer
+// asks it to go, and the command keys' sequence that takes it there. Every
+// rule is in design pixels of the picture; the window divides pointer
+// positions by its design scale first.
+#pragma once
+
+#include <QPointF>
+#include <QString>
+
+struct Core;
+struct ProgramState;
+
+enum class DragPoint { None, Skier, Second };
+
+// A press within this many design pixels of a point takes it; a finger
+// covers about that much.
+inline constexpr double HitRadius = 24;
+// Around the arrows and plumb lines that mark Xo and X on the axis.
+inline constexpr double MarkerHalfWidth = 12;
+
+// The point a press at this design place takes: the skier (its figure, its
+// curve point, its arrow) or, in lesson 1, the second point X (its curve
+// point, the triangle's corner below or above it, its arrow). The nearer one
+// wins; None before a lesson and away from both.
+DragPoint hitTest(const ProgramState& s, QPointF design);
+
+// Design x of the column the point stands in.
+double pointColumn(const ProgramState& s, DragPoint p);
+
+// World x under a design column of the plot.
+long double worldAt(const ProgramState& s, double designX);
+
+struct DragOutcome {
+    int steps = 0;         // commands that moved the point
+    bool refused = false;  // a command refused its step: the drag ends
+};
+
+// Takes the point towards the place on its step grid nearest to the design
+// column, one "Talwedler nach rechts/links" or "Punktabstand
+// vergrößern/verkleinern" at a time, each logged as its key logs it. Stops
+// at the first step the command refuses.
+DragOutcome dragTo(Core& c, DragPoint p, double designX);
+
+// One wheel notch or pinch level: +1 is "Zoomen", -1 "Zurückzoomen", logged
+// and run as their keys.
+void zoomNotch(Core& c, int direction);
+
+// What a drag says when a command refused its step without a word.
+QString refusedStepNote();
+
+// Wheel angles (in eighths of a degree) to whole notches; a fine wheel's
+// small turns add up.
+class NotchCounter {
+public:
+    // Signed notches completed by this turn: positive away from the user.
+    int add(int angleDelta);
+    void reset() { rest_ = 0; }
+
+private:
+    int rest_ = 0;
+};
+
+// Two fingers' distance to zoom levels: one level per doubling (in) or
+// halving (out) since the last level.
+class PinchLevels {
+public:
+    void start(double distance) { base_ = distance; }
+    // Signed levels reached by this distance: positive when spread.
+    int update(double distance);
+
+private:
+    double base_ = 0;
+};

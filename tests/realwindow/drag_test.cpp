@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The picture taken by hand in the real window: the skier pressed, moved
+// and released with real pointer events, and a wheel notch over the
+// picture; the screen must show what the same command keys give.
+#include "model.h"
+#include "session.h"
+
+#include "core/keystate.h"
+#include "lesson/commands.h"
+#include "math/functions.h"
+
+#include <QThread>
+
+namespace {
+
+class Drag : public RealWindow {
+protected:
+    bool skierAt(const QImage& s, const Model& m) const
+    {
+        return bluePatch(s, m.skierPixel(SkierHead.x(), SkierHead.y()))
+            && bluePatch(s, m.skierPixel(SkierTorso.x(), SkierTorso.y()));
+    }
+
+    // Press on the skier's curve point, move there in small steps, release.
+    void dragSkier(const Model& m, int dx)
+    {
+        const QPoint from = surf(m.curvePixel(m.s().Xo));
+        xdotool({QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y()),
+                 QStringLiteral("mousedown"), QStringLiteral("1")});
+        for (int i = 1; i <= 8; ++i) {
+            QThread::msleep(30);
+            xdotool({QStringLiteral("mousemove"), QString::number(from.x() + dx * i / 8), QString::number(from.y())});
+        }
+        QThread::msleep(30);
+        xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+        rest();
+    }
+
+    // Drags the skier five and a third steps right: five steps.
+    void dragFiveSteps(int lesson)
+    {
+        Model start(lesson);
+        const int dx = int(std::lround(5.3 * start.s().Schrittweite * start.s().FaktorX));
+        Model moved(lesson);
+        press(moved, vk::Right, 5);
+        ASSERT_NE(moved.skierPixel(SkierHead.x(), SkierHead.y()), start.skierPixel(SkierHead.x(), SkierHead.y()));
+
+        ASSERT_NO_FATAL_FAILURE(launch());
+        click(lesson == 1 ? Control::ButStart1 : Control::ButStart2);
+        ASSERT_TRUE(waitFor([&](const QImage& s) { return skierAt(s, start); })) << "first picture";
+        dragSkier(start, dx);
+        EXPECT_TRUE(waitFor([&](const QImage& s) { return skierAt(s, moved); })) << "skier five steps right";
+        ASSERT_TRUE(settle());
+        EXPECT_TRUE(skierAt(shot, moved)) << "the skier did not stay five steps right";
+        EXPECT_FALSE(skierAt(shot, start));
+    }
+
+    // The model after n presses of a command key.
+    static void press(Model& m, int key, int n)
+    {
+        for (int i = 0; i < n; ++i)
+            runKeyCommand(m.core, key);
+    }
+};
+
+}  // namespace
+
+TEST_F(Drag, TheSkierFollowsThePointerInLessonOne)
+{
+    dragFiveSteps(1);
+}
+
+TEST_F(Drag, TheSkierFollowsThePointerInLessonTwo)
+{
+    dragFiveSteps(2);
+}
+
+TEST_F(Drag, AWheelNotchUpOverThePictureZoomsOneLevel)
+{
+    Model start(2);
+    Model zoomed(2);
+    press(zoomed, vk::PageUp, 1);
+    ASSERT_EQ(zoomed.s().SchrittStufe, start.s().SchrittStufe + 1);
+    ASSERT_NO_FATAL_FAILURE(launch());
+    click(Control::ButStart2);
+    ASSERT_TRUE(waitFor([&](const QImage& s) { return skierAt(s, start); }));
+    const QPoint over = surf({400, 200});
+    xdotool({QStringLiteral("mousemove"), QString::number(over.x()), QString::number(over.y()),
+             QStringLiteral("click"), QStringLiteral("4")});
+    rest();
+    EXPECT_TRUE(waitFor([&](const QImage& s) { return skierAt(s, zoomed); })) << "zoomed one level";
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(skierAt(shot, zoomed));
+}

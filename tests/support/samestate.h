@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Two program states that two ways of input left: equal in every value a
+// command can change (the surface pointer and the own function's object
+// differ by nature and are left out).
+#pragma once
+
+#include "core/state.h"
+
+#include <gtest/gtest.h>
+
+inline ::testing::AssertionResult sameState(const ProgramState& a, const ProgramState& b)
+{
+#define SAME(field) \
+    if (!(a.field == b.field)) \
+        return ::testing::AssertionFailure() << #field " differs";
+    SAME(Momentanmodus) SAME(FunktionsNummer) SAME(Xo) SAME(X) SAME(DeltaX) SAME(Gespiegelt)
+    SAME(SchrittStufe) SAME(Schrittweite) SAME(XMin) SAME(XMax) SAME(YMin) SAME(YMax)
+    SAME(FaktorX) SAME(FaktorY) SAME(SkalenschrittX) SAME(SkalenschrittY) SAME(StellenX)
+    SAME(StellenY) SAME(TalwedlerSichtbar) SAME(VerlaengerungSichtbar) SAME(Fahrtrichtung)
+    SAME(TalwedlerGroesse) SAME(SteigungGerechnet) SAME(LaengeX) SAME(LaengeXo)
+    SAME(LoesungenAnzahl) SAME(Guthaben) SAME(ComputerRechnet) SAME(AbleitungsAnzahl)
+#undef SAME
+    for (int i = 0; i < FigurPunktAnzahl; ++i) {
+        if (a.FigurBild[i].x != b.FigurBild[i].x || a.FigurBild[i].y != b.FigurBild[i].y)
+            return ::testing::AssertionFailure() << "FigurBild[" << i << "] differs";
+    }
+    for (int i = 0; i <= MaxAbleitungsIndex; ++i) {
+        const AbleitungsPunkt &p = a.AbleitungsFeld[i], &q = b.AbleitungsFeld[i];
+        if (p.Stelle != q.Stelle || p.Ableitung != q.Ableitung || p.Markiert != q.Markiert)
+            return ::testing::AssertionFailure() << "AbleitungsFeld[" << i << "] differs";
+    }
+    for (size_t f = 0; f < a.Loesungen.size(); ++f) {
+        for (int i = 1; i <= a.LoesungenAnzahl[f]; ++i) {
+            if (a.Loesungen[f][i].Xo != b.Loesungen[f][i].Xo || a.Loesungen[f][i].Anzahl != b.Loesungen[f][i].Anzahl)
+                return ::testing::AssertionFailure() << "Loesungen[" << f << "][" << i << "] differs";
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
