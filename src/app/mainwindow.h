@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 
+class DesignView;
 class KeyFilter;
 class PictureExport;
 class WindowScale;
@@ -59,6 +60,7 @@ private:
     std::unique_ptr<KeyFilter> keys_;
     PictureExport* pictures_ = nullptr;  // owned by the paint box
     WindowScale* scale_ = nullptr;        // owned by the window
+    DesignView* view_ = nullptr;          // owned by the window; holds the controls
     bool activatedOnce_ = false;
     bool returnFromOwnWindow_ = false;
     QPointer<QWidget> focusAtDeactivate_;  // the focus when a window of ours took over

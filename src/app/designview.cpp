@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/designview.h"
+
+#include <QKeyEvent>
+
+DesignView::DesignView(QWidget* parent) : QScrollArea(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    setWidgetResizable(true);
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("DesignPage"));
+    page->setAutoFillBackground(true);
+    setWidget(page);
+    viewport()->setBackgroundRole(QPalette::Window);
+}
+
+void DesignView::setExtent(QSize extent)
+{
+    page()->setMinimumSize(extent);
+}
+
+void DesignView::keyPressEvent(QKeyEvent* event)
+{
+    event->ignore();
+}
