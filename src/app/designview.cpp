@@ -9,7 +9,9 @@ DesignView::DesignView(QWidget* parent) : QScrollArea(parent)
     setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(true);
     auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("DesignPage"));
+    // The page is the form's client area: its controls' parent bears the
+    // form's name, as in the design.
+    page->setObjectName(QStringLiteral("Form1"));
     page->setAutoFillBackground(true);
     setWidget(page);
     viewport()->setBackgroundRole(QPalette::Window);

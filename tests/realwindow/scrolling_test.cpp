@@ -4,6 +4,8 @@
 // scroll bars that reach the last command button.
 #include "screens.h"
 
+#include "draw/surface.h"
+
 #include <QThread>
 
 namespace {

@@ -97,13 +97,25 @@ TEST_F(FitTest, ScrollBarsPastTheFitReachEveryControl)
     const QRect hidden = shownPlace(Control::ButHilfe);
     EXPECT_FALSE(view()->viewport()->rect().contains(hidden)) << hidden.y();
 
+    // The lesson's keys move the skier, never the page; also from a button
+    // with the focus, which lets Page Down go to its parents (its arrow keys
+    // move the focus, and the page shows the focused control).
     const double xo = window->core().s.Xo;
-    window->control(Control::ListBoxTaste)->setFocus();
-    key(Qt::Key_Right, Qt::NoModifier);
-    key(Qt::Key_PageDown, Qt::NoModifier);
+    struct Keys {
+        Control focus;
+        std::vector<Qt::Key> keys;
+    };
+    for (const Keys& c : {Keys{Control::ListBoxTaste, {Qt::Key_Right, Qt::Key_Down, Qt::Key_PageDown, Qt::Key_PageUp}},
+                          Keys{Control::ButZoomen, {Qt::Key_PageDown}}}) {
+        const Control focus = c.focus;
+        window->control(focus)->setFocus();
+        QApplication::processEvents();
+        const QPoint scrolled(view()->horizontalScrollBar()->value(), down->value());
+        for (Qt::Key k : c.keys)
+            key(k, Qt::NoModifier);
+        EXPECT_EQ(QPoint(view()->horizontalScrollBar()->value(), down->value()), scrolled) << layoutOf(focus).name;
+    }
     EXPECT_NE(window->core().s.Xo, xo);
-    EXPECT_EQ(down->value(), 0);
-    EXPECT_EQ(view()->horizontalScrollBar()->value(), 0);
 
     down->setValue(down->maximum());
     view()->horizontalScrollBar()->setValue(view()->horizontalScrollBar()->maximum());
