@@ -57,8 +57,9 @@ test-asan: build-asan
 
 bench: setup
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTALWEDLER_BENCH=ON -DBUILD_TESTING=OFF
-	cmake --build build-bench -j $(JOBS) --target talwedler_bench talwedler_startup
+	cmake --build build-bench -j $(JOBS) --target talwedler_bench talwedler_window_bench talwedler_startup
 	./build-bench/bench/talwedler_bench --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
+	./build-bench/bench/talwedler_window_bench --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 	./build-bench/bench/talwedler_startup 9
 
 # The two README commands on a bare Debian 12 tree (root, 60-90 minutes).

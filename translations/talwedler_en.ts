@@ -699,6 +699,10 @@
         <translation>Zoom out</translation>
     </message>
     <message>
+        <source>Fenster füllen</source>
+        <translation>Fit to window</translation>
+    </message>
+    <message>
         <source>Originalgröße</source>
         <translation>Original size</translation>
     </message>

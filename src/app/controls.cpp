@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/controls.h"
 
+#include "app/captionfit.h"
 #include "app/designscale.h"
 #include "app/startpicture.h"
 #include "draw/devicescale.h"
@@ -115,6 +116,13 @@ void fitLabel(QLabel* label)
     label->resize(std::max(label->width(), want.width()), std::max(label->height(), want.height()));
 }
 
+QFont windowFontAt(double k)
+{
+    QFont f(windowFontFamily());
+    f.setPixelSize(scaledPixelSize(WindowFontHeight, k));
+    return f;
+}
+
 QFont fontFor(const FontSpec& font, double k)
 {
     QString family = windowFontFamily();
@@ -202,6 +210,11 @@ void placeControl(QWidget* w, const ControlSpec& row, double k)
     w->setGeometry(place);
     if (row.font.family)
         w->setFont(fontFor(row.font, k));
+    if (qobject_cast<QAbstractButton*>(w)) {
+        const bool own = row.font.family != nullptr;
+        setFullFont(w, own ? fontFor(row.font, k) : windowFontAt(k), own);
+        fitCaption(w);
+    }
     if (auto* label = qobject_cast<QLabel*>(w))
         fitLabel(label);
     if (auto* picture = dynamic_cast<PictureButton*>(w))

@@ -65,13 +65,17 @@ private:
 QWidget* createControl(const ControlSpec& row, QWidget* parent, const Surface* surface);
 
 // Puts the control of a layout row at design scale k: place, size and font
-// (a row without a font of its own follows the window's font). The drawing
+// (a row without a font of its own follows the window's font); a button's
+// font shrinks where its caption would not fit. The drawing
 // surface's box takes the size of the surface's picture; the start picture
 // is drawn again at the new size.
 void placeControl(QWidget* w, const ControlSpec& row, double k);
 
 // A label keeps its designed size but grows to show a longer caption.
 void fitLabel(QLabel* label);
+
+// The window's font at design scale k.
+QFont windowFontAt(double k);
 
 // The font of a layout row at design scale k, with the display faces mapped
 // to loaded fonts.

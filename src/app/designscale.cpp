@@ -2,6 +2,7 @@
 #include "app/designscale.h"
 
 #include "draw/devicescale.h"
+#include "draw/surface.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,8 +21,29 @@ double fitScale(QSize client, double ceiling)
 {
     const QSize need = controlsExtent();
     const double k = std::min(double(client.width()) / need.width(), double(client.height()) / need.height());
-    const double hundredths = std::floor(k * 100 + Slack) / 100;
+    double hundredths = std::floor(k * 100 + Slack) / 100;
+    if (hundredths > 1.0 && hundredths < FitKeepsDesignBelow)
+        hundredths = 1.0;
     return std::clamp(hundredths, MinDesignScale, std::max(MinDesignScale, ceiling));
+}
+
+double maxScaleAt(double devicePixelRatio)
+{
+    return std::min(MaxDesignScale, Surface::MaxScale / devicePixelRatio);
+}
+
+QSize scaledExtent(double k)
+{
+    const QSize need = controlsExtent();
+    return {int(deviceEdge(need.width(), k)), int(deviceEdge(need.height(), k))};
+}
+
+QRect keptInside(QRect want, QRect room)
+{
+    QRect r(want.topLeft(), want.size().boundedTo(room.size()));
+    r.moveLeft(std::clamp(r.left(), room.left(), room.right() + 1 - r.width()));
+    r.moveTop(std::clamp(r.top(), room.top(), room.bottom() + 1 - r.height()));
+    return r;
 }
 
 double zoomInStep(double k)

@@ -11,9 +11,25 @@
 inline constexpr double MinDesignScale = 0.6;  // below this the texts get unreadable
 inline constexpr double MaxDesignScale = 3.0;
 
+// Fits from 1 up to here stay at 1: a screen a little larger than the
+// design keeps the designed picture pixel for pixel.
+inline constexpr double FitKeepsDesignBelow = 1.1;
+
 // The largest k, to a hundredth, at which the controls fit into `client`,
-// at least MinDesignScale and at most `ceiling`.
+// at least MinDesignScale and at most `ceiling`; a fit from 1 up to
+// FitKeepsDesignBelow is 1.
 double fitScale(QSize client, double ceiling);
+
+// The largest k on a screen of this device pixel ratio: the surface draws
+// at most Surface::MaxScale device pixels per design pixel.
+double maxScaleAt(double devicePixelRatio);
+
+// The controls' box at scale k: what must be visible or scrolled to.
+QSize scaledExtent(double k);
+
+// A window's client rectangle `want` moved and shrunk into `room` (the
+// screen's free area less the window frame), never larger than it.
+QRect keptInside(QRect want, QRect room);
 
 // The next zoom step above / below k (steps as desktop programs use them),
 // within MinDesignScale .. MaxDesignScale.

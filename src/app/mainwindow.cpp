@@ -3,6 +3,7 @@
 
 #include "app/controls.h"
 #include "app/designscale.h"
+#include "app/designview.h"
 #include "app/keyfilter.h"
 #include "app/options.h"
 #include "app/pictureexport.h"
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -97,6 +99,10 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
     setPalette(pal);
     setAutoFillBackground(true);
     resize(DesignWidth, DesignHeight);
+    view_ = new DesignView(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view_);
 
     buildControls();
     stackControls();
@@ -126,7 +132,7 @@ MainWindow::~MainWindow() = default;
 void MainWindow::buildControls()
 {
     for (const ControlSpec& s : controlTable()) {
-        QWidget* parent = s.parent < 0 ? this : controls_[s.parent];
+        QWidget* parent = s.parent < 0 ? view_->page() : controls_[s.parent];
         QWidget* w = createControl(s, parent, &core_.ZeichenFlaeche1);
         w->setAccessibleName(s.kind == ControlKind::Memo ? helpLines().join(QLatin1Char('\n')) : captionOf(s));
         controls_[static_cast<int>(s.id)] = w;
@@ -248,9 +254,8 @@ void MainWindow::applyScale(double k)
         z.setScale(device);
         redraw(core_);
     }
-    QFont font(windowFontFamily());
-    font.setPixelSize(scaledPixelSize(WindowFontHeight, k));
-    setFont(font);
+    setFont(windowFontAt(k));
+    view_->setExtent(scaledExtent(k));
     for (const ControlSpec& row : controlTable())
         placeControl(control(row.id), row, k);
 }
@@ -259,7 +264,7 @@ void MainWindow::showAsAsked(const StartOptions& options)
 {
     scale_->setFixedScale(options.zoom);
     if (options.fullScreen)
-        scale_->toggleFullScreen();
+        scale_->showFullScreenKeepingZoom();
     else
         showMaximized();
 }

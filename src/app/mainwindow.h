@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 
+class DesignView;
 class KeyFilter;
 class PictureExport;
 class PictureInput;
@@ -63,6 +64,7 @@ private:
     PictureInput* input_ = nullptr;      // owned by the paint box
     bool running_ = false;               // a handler runs (the ride, say)
     WindowScale* scale_ = nullptr;        // owned by the window
+    DesignView* view_ = nullptr;          // owned by the window; holds the controls
     bool activatedOnce_ = false;
     bool returnFromOwnWindow_ = false;
     QPointer<QWidget> focusAtDeactivate_;  // the focus when a window of ours took over

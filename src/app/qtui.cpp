@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/qtui.h"
 
+#include "app/captionfit.h"
 #include "app/controls.h"
 
 #include <QAbstractButton>
@@ -26,6 +27,7 @@ void QtUi::setCaption(Control c, const QString& text)
         fitLabel(l);
     } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
         b->setText(text);
+        fitCaption(b);
     } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
         e->setText(text);
     } else if (auto* p = dynamic_cast<Panel*>(w)) {

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QWidget>
 #include <algorithm>
 
@@ -24,10 +25,18 @@ struct CommandSpec {
 const CommandSpec Commands[] = {
     {QT_TRANSLATE_NOOP("WindowScale", "Vergrößern"), {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal}},
     {QT_TRANSLATE_NOOP("WindowScale", "Verkleinern"), {Qt::CTRL | Qt::Key_Minus, {}}},
-    {QT_TRANSLATE_NOOP("WindowScale", "Originalgröße"), {Qt::CTRL | Qt::Key_0, {}}},
+    {QT_TRANSLATE_NOOP("WindowScale", "Fenster füllen"), {Qt::CTRL | Qt::Key_0, {}}},
+    {QT_TRANSLATE_NOOP("WindowScale", "Originalgröße"), {Qt::CTRL | Qt::Key_1, {}}},
     {QT_TRANSLATE_NOOP("WindowScale", "Vollbild"), {QKeyCombination(Qt::Key_F11), {}}},
 };
-enum { ZoomIn, ZoomOut, Original, FullScreen };
+enum { ZoomIn, ZoomOut, Fit, Original, FullScreen };
+
+QMargins frameOf(const QWidget* window)
+{
+    const QRect outer = window->frameGeometry(), inner = window->geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
 
 }  // namespace
 
@@ -37,13 +46,14 @@ WindowScale::WindowScale(QWidget* window, QWidget* pictureBox, QSize designSize,
 {
     zoomIn_ = addCommand(ZoomIn, &WindowScale::zoomIn);
     zoomOut_ = addCommand(ZoomOut, &WindowScale::zoomOut);
+    fit_ = addCommand(Fit, &WindowScale::fitToWindow);
     original_ = addCommand(Original, &WindowScale::originalSize);
     fullScreen_ = addCommand(FullScreen, &WindowScale::toggleFullScreen);
     fullScreen_->setCheckable(true);
     auto* separator = new QAction(this);
     separator->setSeparator(true);
     pictureBox->addAction(separator);
-    for (QAction* a : {zoomIn_, zoomOut_, original_, fullScreen_})
+    for (QAction* a : {zoomIn_, zoomOut_, fit_, original_, fullScreen_})
         pictureBox->addAction(a);
     window_->installEventFilter(this);
 }
@@ -79,13 +89,18 @@ bool WindowScale::isScaleKey(const QKeyEvent& event)
 
 double WindowScale::maxScale() const
 {
-    // The surface draws at most Surface::MaxScale device pixels per design pixel.
-    return std::min(MaxDesignScale, Surface::MaxScale / window_->devicePixelRatioF());
+    return maxScaleAt(window_->devicePixelRatioF());
 }
 
 void WindowScale::zoomIn() { fix(zoomInStep(k_)); }
 void WindowScale::zoomOut() { fix(zoomOutStep(k_)); }
 void WindowScale::originalSize() { fix(1.0); }
+
+void WindowScale::fitToWindow()
+{
+    mode_ = Mode::Fit;
+    update();
+}
 
 void WindowScale::setFixedScale(double k)
 {
@@ -98,37 +113,73 @@ void WindowScale::fix(double k)
     mode_ = Mode::Fixed;
     fixed_ = std::clamp(k, MinDesignScale, maxScale());
     update();
-    // A plain window takes the size of the scaled design; a maximised or
-    // full-screen one keeps the screen.
-    if (!window_->isMaximized() && !window_->isFullScreen())
-        window_->resize(int(deviceEdge(designSize_.width(), k_)), int(deviceEdge(designSize_.height(), k_)));
+    // A plain window takes the size of the scaled design as far as the
+    // screen allows; a maximised or full-screen one keeps the screen, and
+    // scroll bars show what lies beyond.
+    if (!window_->isMaximized() && !window_->isFullScreen()) {
+        const QRect now = window_->geometry();
+        const QRect want(now.topLeft(), QSize(int(deviceEdge(designSize_.width(), k_)),
+                                              int(deviceEdge(designSize_.height(), k_))));
+        const QRect kept = keptInside(want, room(frameOf(window_)));
+        if (kept.topLeft() == now.topLeft())
+            window_->resize(kept.size());
+        else
+            window_->setGeometry(kept);
+    }
+}
+
+QRect WindowScale::room(QMargins frame) const
+{
+    const QScreen* screen = window_->screen();
+    return screen ? screen->availableGeometry().marginsRemoved(frame) : QRect(QPoint(), QSize(1 << 20, 1 << 20));
 }
 
 void WindowScale::toggleFullScreen()
 {
-    if (!window_->isFullScreen()) {
-        modeBefore_ = mode_;
-        maximizedBefore_ = window_->isMaximized();
-        mode_ = Mode::Fill;
-        window_->showFullScreen();
-    } else {
-        mode_ = modeBefore_;
-        if (maximizedBefore_)
-            window_->showMaximized();
-        else
-            window_->showNormal();
+    if (window_->isFullScreen()) {
+        leaveFullScreen();
+        return;
     }
-    fullScreen_->setChecked(window_->isFullScreen());
+    enterFullScreen();
+    mode_ = Mode::Fit;
+    update();
+}
+
+void WindowScale::showFullScreenKeepingZoom()
+{
+    enterFullScreen();
+    update();
+}
+
+void WindowScale::enterFullScreen()
+{
+    modeBefore_ = mode_;
+    fixedBefore_ = fixed_;
+    // A window never shown before comes back maximised, as the program opens.
+    const bool plain = window_->isVisible() && !window_->isMaximized();
+    geometryBefore_ = plain ? window_->geometry() : QRect();
+    frameBefore_ = frameOf(window_);
+    window_->showFullScreen();
+    fullScreen_->setChecked(true);
+}
+
+void WindowScale::leaveFullScreen()
+{
+    mode_ = modeBefore_;
+    fixed_ = fixedBefore_;
+    if (geometryBefore_.isEmpty()) {
+        window_->showMaximized();
+    } else {
+        window_->showNormal();
+        window_->setGeometry(keptInside(geometryBefore_, room(frameBefore_)));
+    }
+    fullScreen_->setChecked(false);
     update();
 }
 
 void WindowScale::update()
 {
-    double k = fixed_;
-    if (mode_ == Mode::Fit)
-        k = fitScale(window_->size(), 1.0);
-    else if (mode_ == Mode::Fill)
-        k = fitScale(window_->size(), maxScale());
+    double k = mode_ == Mode::Fit ? fitScale(window_->size(), maxScale()) : fixed_;
     k = std::min(k, maxScale());
     if (k == k_)
         return;

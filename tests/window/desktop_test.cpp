@@ -81,7 +81,8 @@ TEST_F(DesktopTest, ContextMenuOffersCopyAndSave)
     // Copy and save first; after a separator the window's scale commands.
     EXPECT_EQ(texts, (QStringList{QStringLiteral("Bild kopieren"), QStringLiteral("Bild speichern \u2026"), QString(),
                                   QStringLiteral("Vergrößern"), QStringLiteral("Verkleinern"),
-                                  QStringLiteral("Originalgröße"), QStringLiteral("Vollbild")}));
+                                  QStringLiteral("Fenster füllen"), QStringLiteral("Originalgröße"),
+                                  QStringLiteral("Vollbild")}));
 }
 
 TEST_F(DesktopTest, CopyPutsThePictureOnTheClipboard)

@@ -35,9 +35,39 @@ TEST(DesignScale, ControlsExtentAndFit)
         {{800, 600}, 1.0, 0.70},
         {{400, 300}, 1.0, MinDesignScale},
         {{3840, 2160}, 2.0, 2.0},
+        // Upward to the surface's limit; from 1 up to 1.1 the design stays.
+        {{1366, 745}, maxScaleAt(1), 1.0},    // 1366 x 768 maximised: fits at 1.03
+        {{1250, 795}, maxScaleAt(1), 1.0},    // fits at 1.09
+        {{1251, 795}, maxScaleAt(1), 1.10},   // fits at 1.1
+        {{1920, 1057}, maxScaleAt(1), 1.46},  // 1920 x 1080 maximised
+        {{3840, 2137}, maxScaleAt(1), 2.95},  // 3840 x 2160 maximised at ratio 1
+        {{1920, 1057}, maxScaleAt(2), 1.46},  // the same screen at ratio 2
+        {{3840, 2160}, maxScaleAt(2), 2.0},   // ratio 2: the surface's 4 device pixels
+        {{9000, 6000}, maxScaleAt(1), MaxDesignScale},
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(fitScale(c.client, c.ceiling), c.k) << c.client.width() << "x" << c.client.height();
+    EXPECT_DOUBLE_EQ(maxScaleAt(1), 3.0);
+    EXPECT_DOUBLE_EQ(maxScaleAt(2), 2.0);
+    EXPECT_DOUBLE_EQ(maxScaleAt(1.25), 3.0);
+}
+
+TEST(DesignScale, WindowKeptInsideTheScreen)
+{
+    const QRect room(0, 30, 1366, 700);  // free area under a panel, frame removed
+    struct Case {
+        QRect want, kept;
+    };
+    const Case cases[] = {
+        {{100, 100, 800, 500}, {100, 100, 800, 500}},    // fits: unchanged
+        {{200, 40, 1776, 1161}, {0, 30, 1366, 700}},     // larger: the whole room
+        {{900, 500, 800, 500}, {566, 230, 800, 500}},    // hangs over: moved in
+        {{-50, 10, 600, 400}, {0, 30, 600, 400}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(keptInside(c.want, room), c.kept);
+    EXPECT_EQ(scaledExtent(1.0), QSize(1137, 722));
+    EXPECT_EQ(scaledExtent(1.5), QSize(1706, 1083));
 }
 
 TEST(DesignScale, ZoomStepsAndScaledPlaces)
@@ -146,7 +176,7 @@ TEST_F(ScaleTest, ZoomKeysDuringALesson)
     QTest::keyClick(handle, Qt::Key_Minus, Qt::ControlModifier);
     QTest::keyClick(handle, Qt::Key_Minus, Qt::ControlModifier);
     EXPECT_DOUBLE_EQ(window->designScale(), 0.9);
-    QTest::keyClick(handle, Qt::Key_0, Qt::ControlModifier);
+    QTest::keyClick(handle, Qt::Key_1, Qt::ControlModifier);
     EXPECT_DOUBLE_EQ(window->designScale(), 1.0);
     EXPECT_EQ(window->ui().lines(Control::ListBoxTaste), log);
     EXPECT_EQ(window->core().s.Xo, xo);
@@ -181,7 +211,7 @@ TEST_F(ScaleTest, ContextMenuEntriesAndExportAtTheScale)
 {
     showWindow();
     QTest::mouseClick(find("ButStart1"), Qt::LeftButton);
-    for (const char* text : {"Vergrößern", "Verkleinern", "Originalgröße", "Vollbild"})
+    for (const char* text : {"Vergrößern", "Verkleinern", "Fenster füllen", "Originalgröße", "Vollbild"})
         ASSERT_NE(menuEntry(QString::fromUtf8(text)), nullptr) << text;
     EXPECT_EQ(box()->contextMenuPolicy(), Qt::ActionsContextMenu);
     menuEntry(QStringLiteral("Vergrößern"))->trigger();
@@ -215,9 +245,11 @@ TEST(WindowKeys, ScaleKeysAreRecordedButRunNoKeyHandler)
         {Qt::Key_Equal, Qt::ControlModifier, true},
         {Qt::Key_Minus, Qt::ControlModifier, true},
         {Qt::Key_0, Qt::ControlModifier, true},
+        {Qt::Key_1, Qt::ControlModifier, true},
         {Qt::Key_F11, Qt::NoModifier, true},
         {Qt::Key_Plus, Qt::NoModifier, false},
         {Qt::Key_0, Qt::NoModifier, false},
+        {Qt::Key_1, Qt::NoModifier, false},
         {Qt::Key_Right, Qt::ControlModifier, false},
     };
     for (const Case& c : cases) {

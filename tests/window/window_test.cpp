@@ -113,7 +113,7 @@ TEST_F(WindowTest, PaintBoxesAndLabelsLieBelowPanelsAndOtherControls)
     EXPECT_LT(highestLow, lowestHigh);
     EXPECT_LT(stackIndex(find("StartPanel")), stackIndex(find("PanelGroupFu")));
     EXPECT_LT(stackIndex(find("PanelGroupFu")), stackIndex(find("HilfePanel")));
-    EXPECT_EQ(stackIndex(find("HilfePanel")), window->children().size() - 1);
+    EXPECT_EQ(stackIndex(find("HilfePanel")), find("HilfePanel")->parentWidget()->children().size() - 1);
     // On the function panel the exponent labels lie below the radio buttons.
     EXPECT_LT(stackIndex(find("Label2")), stackIndex(find("Fu1")));
 }
