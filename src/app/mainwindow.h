@@ -12,6 +12,7 @@
 #include <memory>
 
 class KeyFilter;
+class LessonMenu;
 class PictureExport;
 class WindowScale;
 struct StartOptions;
@@ -26,6 +27,7 @@ public:
     QWidget* control(Control c) const { return controls_[static_cast<int>(c)]; }
     PictureExport& pictureExport() { return *pictures_; }
     WindowScale& windowScale() { return *scale_; }
+    LessonMenu& lessonMenu() { return *lessons_; }
     // The design scale the controls and the picture are laid out at.
     double designScale() const;
 
@@ -59,6 +61,7 @@ private:
     std::unique_ptr<KeyFilter> keys_;
     PictureExport* pictures_ = nullptr;  // owned by the paint box
     WindowScale* scale_ = nullptr;        // owned by the window
+    LessonMenu* lessons_ = nullptr;       // owned by the window
     bool activatedOnce_ = false;
     bool returnFromOwnWindow_ = false;
     QPointer<QWidget> focusAtDeactivate_;  // the focus when a window of ours took over

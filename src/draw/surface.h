@@ -25,6 +25,8 @@
 #include <QPair>
 #include <QImage>
 #include <QRgb>
+
+#include "draw/palette.h"
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -43,8 +45,8 @@ struct TextRecord {
     QRgb fillColor = 0;
 };
 
-inline constexpr QRgb WindowBackground = 0xFFF0F0F0;  // button face
-inline constexpr QRgb WindowText = 0xFF000000;
+inline constexpr QRgb WindowBackground = color::Background;
+inline constexpr QRgb WindowText = color::WindowText;
 inline constexpr int WindowFontHeight = 11;
 
 class Surface {
@@ -63,6 +65,9 @@ public:
     static constexpr double MinScale = 0.25;
     static constexpr double MaxScale = 4.0;
     double scale() const { return scale_; }
+    // Colours given from now on pass through this palette (screen: as given).
+    void setPalette(Palette p);
+    Palette palette() const { return palette_; }
     void setScale(double k);
     // The picture as drawn so far (finishes any pending painting); its size
     // is the logical size times the scale, its devicePixelRatio the scale.
@@ -131,6 +136,7 @@ private:
     mutable QImage img_;
     int width_ = 0, height_ = 0;
     double scale_ = 1;
+    Palette palette_ = Palette::Screen;
     // Opened on the first painter-drawn primitive, closed when the image is read.
     mutable std::unique_ptr<QPainter> painter_;
     QRgb pen_ = 0xFF000000;
