@@ -17,7 +17,7 @@ namespace color {
 inline constexpr QRgb Black = 0xFF000000;       // the ground
 inline constexpr QRgb Yellow = 0xFFFFFF00;      // axes, frame, texts, triangle
 inline constexpr QRgb Orange = 0xFFFA8C00;      // grid, skier's outline, extension line
-inline constexpr QRgb Blue = 0xFF0000FF;        // zero line, skier
+inline constexpr QRgb Blue = 0xFF0000FF;        // zero line, skier, text cells: light on paper
 inline constexpr QRgb Green = 0xFF008000;       // the curve
 inline constexpr QRgb Red = 0xFFFF0000;         // tangent and derivative
 inline constexpr QRgb White = 0xFFFFFFFF;       // triangle markers
@@ -27,7 +27,7 @@ inline constexpr QRgb WindowText = 0xFF000000;
 
 inline constexpr PictureColor PictureColors[] = {
     {color::Black, 0xFFFFFFFF},      {color::Yellow, 0xFF1A1A1A}, {color::Orange, 0xFFF2B774},
-    {color::Blue, 0xFF1F3FA8},       {color::Green, 0xFF0B4F12},  {color::Red, 0xFFB00000},
+    {color::Blue, 0xFFC4D3F5},       {color::Green, 0xFF0B4F12},  {color::Red, 0xFFB00000},
     {color::White, 0xFF5A5A5A},      {color::Background, 0xFFFFFFFF},
 };
 

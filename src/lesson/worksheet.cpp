@@ -23,7 +23,7 @@ QString tr(const char* text)
 
 // Page geometry in millimetres, turned into device units by Page.
 constexpr double MarginMm = 15;
-constexpr double RowMm = 5.2;
+constexpr double RowMm = 4.4;
 
 struct Page {
     QPainter& p;
