@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ending.h"
+#include "app/lessonmenu.h"
 #include "app/mainwindow.h"
 #include "app/options.h"
 #include "app/translations.h"
+#include "app/worksheetcli.h"
 #include "draw/fonts.h"
 #include "lesson/choice.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <cstdio>
 
 int main(int argc, char** argv)
@@ -22,11 +25,13 @@ int main(int argc, char** argv)
         std::fputs(command.err.toLocal8Bit().constData(), stderr);
         return command.exitCode;
     }
+    const Language language = command.options.language.value_or(localeLanguage);
+    if (!command.options.worksheet.isEmpty())
+        return writeWorksheetFromCommandLine(argc, argv, command.options, language);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Talwedler"));
     // Lets the desktop match the window to its launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.talwedler.talwedler"));
-    const Language language = command.options.language.value_or(localeLanguage);
     // Before any control exists: the controls take their texts when built.
     const auto programTexts = installProgramTexts(language);
     installQtTexts(app, language);
@@ -35,6 +40,9 @@ int main(int argc, char** argv)
     if (!command.options.formula.isEmpty())
         preselectOwnFunction(window.core(), command.options.formula);
     window.showAsAsked(command.options);
+    // Once the window is up, so a bad file's message has it as parent.
+    if (!command.options.lessonFile.isEmpty())
+        QTimer::singleShot(0, &window, [&window, file = command.options.lessonFile] { window.lessonMenu().openFile(file); });
     Ending ending(window);
     return QApplication::exec();
 }

@@ -5,6 +5,7 @@
 #include "app/designscale.h"
 #include "app/designview.h"
 #include "app/keyfilter.h"
+#include "app/lessonmenu.h"
 #include "app/options.h"
 #include "app/pictureexport.h"
 #include "app/pictureinput.h"
@@ -22,6 +23,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -123,7 +125,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
 
     keys_ = std::make_unique<KeyFilter>(
         core_.keys, this, [this] { return ui_.keyPreview(); }, [this] { run(OnKeydown); });
-    keys_->setWindowKeys(&WindowScale::isScaleKey);
+    lessons_ = new LessonMenu(this, box, core_);
+    keys_->setWindowKeys([](const QKeyEvent& e) { return WindowScale::isScaleKey(e) || LessonMenu::isLessonKey(e); });
     qApp->installEventFilter(keys_.get());
 }
 

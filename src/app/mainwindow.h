@@ -13,6 +13,7 @@
 
 class DesignView;
 class KeyFilter;
+class LessonMenu;
 class PictureExport;
 class PictureInput;
 class WindowScale;
@@ -29,6 +30,7 @@ public:
     PictureExport& pictureExport() { return *pictures_; }
     PictureInput& pictureInput() { return *input_; }
     WindowScale& windowScale() { return *scale_; }
+    LessonMenu& lessonMenu() { return *lessons_; }
     // The design scale the controls and the picture are laid out at.
     double designScale() const;
 
@@ -65,6 +67,7 @@ private:
     bool running_ = false;               // a handler runs (the ride, say)
     WindowScale* scale_ = nullptr;        // owned by the window
     DesignView* view_ = nullptr;          // owned by the window; holds the controls
+    LessonMenu* lessons_ = nullptr;       // owned by the window
     bool activatedOnce_ = false;
     bool returnFromOwnWindow_ = false;
     QPointer<QWidget> focusAtDeactivate_;  // the focus when a window of ours took over

@@ -41,6 +41,40 @@ QString text(const QTranslator* texts, const char* source)
     return translatedBy(texts, "Options", source);
 }
 
+// Lesson files and worksheets: the file is the one positional argument.
+void declareLessonOptions(QCommandLineParser& parser, const QTranslator* texts)
+{
+    parser.addPositionalArgument(QStringLiteral("datei"),
+                                 text(texts, QT_TRANSLATE_NOOP("Options", "Eine Lektion (.talwedler), die geöffnet wird.")),
+                                 QStringLiteral("[DATEI.talwedler]"));
+    parser.addOption({{QStringLiteral("arbeitsblatt"), QStringLiteral("worksheet")},
+                      text(texts, QT_TRANSLATE_NOOP("Options", "Schreibt das Arbeitsblatt der Lektion als PDF und endet, ohne Fenster.")),
+                      QStringLiteral("blatt.pdf")});
+    parser.addOption({{QStringLiteral("loesungen"), QStringLiteral("solutions")},
+                      text(texts, QT_TRANSLATE_NOOP("Options", "Mit --arbeitsblatt: das Lösungsblatt, jede Steigung ausgefüllt."))});
+}
+
+bool readLessonOptions(const QCommandLineParser& parser, StartOptions& options, QString& err, const QTranslator* texts)
+{
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        err = text(texts, QT_TRANSLATE_NOOP("Options", "Unbekanntes Argument: %1")).arg(files.at(1));
+        return false;
+    }
+    options.lessonFile = files.value(0);
+    options.worksheet = parser.value(QStringLiteral("arbeitsblatt"));
+    options.solutions = parser.isSet(QStringLiteral("loesungen"));
+    if (parser.isSet(QStringLiteral("arbeitsblatt")) && (options.lessonFile.isEmpty() || options.worksheet.isEmpty())) {
+        err = text(texts, QT_TRANSLATE_NOOP("Options", "--arbeitsblatt braucht eine Lektion und einen Dateinamen, z. B. talwedler stunde.talwedler --arbeitsblatt blatt.pdf"));
+        return false;
+    }
+    if (options.solutions && !parser.isSet(QStringLiteral("arbeitsblatt"))) {
+        err = text(texts, QT_TRANSLATE_NOOP("Options", "--loesungen gilt nur zusammen mit --arbeitsblatt."));
+        return false;
+    }
+    return true;
+}
+
 void declareOptions(QCommandLineParser& parser, const QTranslator* texts)
 {
     acceptQtOptions(parser);
@@ -59,6 +93,7 @@ void declareOptions(QCommandLineParser& parser, const QTranslator* texts)
     parser.addOption({QStringLiteral("funktion"),
                       text(texts, QT_TRANSLATE_NOOP("Options", "Eigene Funktion f(x), z. B. \"0,5*x^2 - 2\".")),
                       QStringLiteral("formel")});
+    declareLessonOptions(parser, texts);
 }
 
 // Values of the options; false with a message in err when one is bad.
@@ -83,6 +118,8 @@ bool readOptions(const QCommandLineParser& parser, StartOptions& options, QStrin
         }
         options.zoom = k;
     }
+    if (!readLessonOptions(parser, options, err, texts))
+        return false;
     if (parser.isSet(QStringLiteral("funktion"))) {
         options.formula = parser.value(QStringLiteral("funktion"));
         const owntext::TextsForCommandLine inLanguage(texts);
@@ -126,9 +163,6 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments, Language locale
     } else if (!readOptions(parser, result.options, err, texts.get())) {
         if (err.isEmpty())
             err = text(texts.get(), QT_TRANSLATE_NOOP("Options", "Ungültiger Wert."));
-    } else if (!parser.positionalArguments().isEmpty()) {
-        err = text(texts.get(), QT_TRANSLATE_NOOP("Options", "Unbekanntes Argument: %1"))
-                  .arg(parser.positionalArguments().first());
     }
     if (!err.isEmpty()) {
         result.exitCode = 2;

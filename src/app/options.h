@@ -15,6 +15,11 @@ struct StartOptions {
     bool fullScreen = false;  // --vollbild: start in full screen
     std::optional<Language> language;  // --sprache / --language; nothing: the locale's
     QString formula;  // --funktion: the teacher's own function, preselected
+    // A lesson file to open; --arbeitsblatt: write its worksheet (with
+    // --loesungen the solution sheet) as a PDF and end, with no window.
+    QString lessonFile;
+    QString worksheet;
+    bool solutions = false;
 };
 
 struct ParsedCommandLine {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "draw/coordsystem.h"
+#include "draw/palette.h"
 
 #include <QCoreApplication>
 
@@ -13,9 +14,9 @@
 
 namespace {
 
-constexpr QRgb Yellow = 0xFFFFFF00;
-constexpr QRgb Blue = 0xFF0000FF;
-constexpr QRgb Orange = 0xFFFA8C00;
+constexpr QRgb Yellow = color::Yellow;
+constexpr QRgb Blue = color::Blue;
+constexpr QRgb Orange = color::Orange;
 constexpr int LabelHeight = 15;
 
 // Index range of the multiples of `step` between lo and hi, cut towards zero.

@@ -53,6 +53,7 @@ Surface& Surface::operator=(const Surface& other)
     width_ = other.width_;
     height_ = other.height_;
     scale_ = other.scale_;
+    palette_ = other.palette_;
     pen_ = other.pen_;
     penWidth_ = other.penWidth_;
     fill_ = other.fill_;
@@ -139,7 +140,7 @@ void Surface::dsetlinestyle(int, int width, double) { penWidth_ = width; }
 
 void Surface::dsettextstyle(int height, int, QRgb color)
 {
-    fontColor_ = opaque(color);
+    fontColor_ = inPalette(opaque(color), palette_);
     if (height != fontHeight_)
         setFont(height);
 }
@@ -249,7 +250,7 @@ void Surface::box(int x1, int y1, int x2, int y2)
 
 void Surface::Kasten(int x1, int y1, int x2, int y2, QRgb color)
 {
-    fill_ = opaque(color);
+    fill_ = inPalette(opaque(color), palette_);
     box(x1, y1, x2, y2);
 }
 
@@ -341,15 +342,17 @@ void Surface::clear()
 {
     finishPainting();
     // Covers, and so drops, whatever is still queued.
-    queueBox(0, 0, img_.width(), img_.height(), 0, 0, WindowBackground, WindowBackground);
-    fill_ = WindowBackground;
-    fontColor_ = WindowText;
+    const QRgb ground = inPalette(WindowBackground, palette_);
+    queueBox(0, 0, img_.width(), img_.height(), 0, 0, ground, ground);
+    fill_ = ground;
+    fontColor_ = inPalette(WindowText, palette_);
     if (fontHeight_ != WindowFontHeight)
         setFont(WindowFontHeight);
 }
 
-void Surface::setPenColor(QRgb c) { pen_ = opaque(c); }
-void Surface::setFillColor(QRgb c) { fill_ = opaque(c); }
+void Surface::setPenColor(QRgb c) { pen_ = inPalette(opaque(c), palette_); }
+void Surface::setFillColor(QRgb c) { fill_ = inPalette(opaque(c), palette_); }
+void Surface::setPalette(Palette p) { palette_ = p; }
 QRgb Surface::penColor() const { return pen_; }
 int Surface::penWidth() const { return penWidth_; }
 QRgb Surface::fillColor() const { return fill_; }

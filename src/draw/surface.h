@@ -26,6 +26,8 @@
 #include <QRect>
 #include <QImage>
 #include <QRgb>
+
+#include "draw/palette.h"
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -50,8 +52,8 @@ struct TextRecord {
 // The cell of a text width x height placed at (x, y) by textxy's mode.
 QRect textCell(int x, int y, int mode, int width, int height);
 
-inline constexpr QRgb WindowBackground = 0xFFF0F0F0;  // button face
-inline constexpr QRgb WindowText = 0xFF000000;
+inline constexpr QRgb WindowBackground = color::Background;
+inline constexpr QRgb WindowText = color::WindowText;
 inline constexpr int WindowFontHeight = 11;
 
 class Surface {
@@ -70,6 +72,9 @@ public:
     static constexpr double MinScale = 0.25;
     static constexpr double MaxScale = 4.0;
     double scale() const { return scale_; }
+    // Colours given from now on pass through this palette (screen: as given).
+    void setPalette(Palette p);
+    Palette palette() const { return palette_; }
     void setScale(double k);
     // The picture as drawn so far (finishes any pending painting); its size
     // is the logical size times the scale, its devicePixelRatio the scale.
@@ -144,6 +149,7 @@ private:
     mutable QImage img_;
     int width_ = 0, height_ = 0;
     double scale_ = 1;
+    Palette palette_ = Palette::Screen;
     // Opened on the first painter-drawn primitive, closed when the image is read.
     mutable std::unique_ptr<QPainter> painter_;
     QRgb pen_ = 0xFF000000;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lesson/lessonstart.h"
+#include "draw/palette.h"
 
 #include <QCoreApplication>
 
@@ -15,8 +16,8 @@
 
 namespace {
 
-constexpr QRgb Black = 0xFF000000;
-constexpr QRgb Yellow = 0xFFFFFF00;
+constexpr QRgb Black = color::Black;
+constexpr QRgb Yellow = color::Yellow;
 
 // The commands a lesson enables, in this order; ButFahren waits for the
 // first take-over.
@@ -131,6 +132,13 @@ void startLesson(Core& c, const Lesson& l)
 }
 
 }  // namespace
+
+void setLessonKind(Core& c, bool momentan)
+{
+    const Lesson& l = momentan ? lesson2 : lesson1;
+    c.s.Momentanmodus = l.momentan;
+    c.ui.setCaption(Control::LabelGiban, QCoreApplication::translate("Lesson", l.giban));
+}
 
 void ButStart1Click(Core& c)
 {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "navigation/zoom.h"
+#include "draw/palette.h"
 
 #include <QCoreApplication>
 
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr QRgb Yellow = 0xFFFFFF00;
+constexpr QRgb Yellow = color::Yellow;
 constexpr int HighestLevel = static_cast<int>(Schrittweiten.size()) - 1;
 
 const char* const PrecisionMessage = QT_TRANSLATE_NOOP(

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The colours of the picture.
+// The colours of the picture, by their names in the palette's table.
 #pragma once
 
-#include <QRgb>
+#include "draw/palette.h"
 
 namespace scenecolor {
-inline constexpr QRgb Black = 0xFF000000;
-inline constexpr QRgb Yellow = 0xFFFFFF00;
-inline constexpr QRgb Orange = 0xFFFA8C00;
-inline constexpr QRgb White = 0xFFFFFFFF;
-inline constexpr QRgb Red = 0xFFFF0000;
+inline constexpr QRgb Black = color::Black;
+inline constexpr QRgb Yellow = color::Yellow;
+inline constexpr QRgb Orange = color::Orange;
+inline constexpr QRgb White = color::White;
+inline constexpr QRgb Red = color::Red;
 }  // namespace scenecolor

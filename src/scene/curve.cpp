@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scene/curve.h"
+#include "draw/palette.h"
 
 #include "draw/mapping.h"
 #include "draw/surface.h"
@@ -9,7 +10,7 @@
 #include <cstdlib>
 
 namespace {
-constexpr QRgb Green = 0xFF008000;
+constexpr QRgb Green = color::Green;
 // Rows this far from the surface are left out without lifting the pen.
 constexpr int SkipRow = 65000;
 }  // namespace

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scene/skier.h"
+#include "draw/palette.h"
 
 #include "draw/surface.h"
 #include "scene/pixels.h"
@@ -18,28 +19,40 @@ const std::array<BildPunkt, FigurPunktAnzahl> FigurPunkte = {{
 }};
 
 namespace {
-constexpr QRgb Orange = 0xFFFA8C00;
-constexpr QRgb Blue = 0xFF0000FF;
-constexpr QRgb Yellow = 0xFFFFFF00;
+constexpr QRgb Orange = color::Orange;
+constexpr QRgb Blue = color::Blue;
+constexpr QRgb Yellow = color::Yellow;
+
+PolarPunkt figurePoint(int i, double direction)
+{
+    const long double pi = std::numbers::pi_v<long double>;
+    const long double px = FigurPunkte[i].x;
+    const long double py = FigurPunkte[i].y;
+    long double phi;
+    if (px == 0) {
+        phi = py > 0 ? pi / 2 : -pi / 2;
+    } else {
+        const long double t = px * direction;
+        phi = std::atan(py / t);
+        if (!(t > 0)) phi += pi;
+    }
+    return {static_cast<double>(std::sqrt(px * px + py * py)), static_cast<double>(phi)};
+}
+
 }  // namespace
+
+double figureFacing(const ProgramState& s)
+{
+    for (int i = 0; i < FigurPunktAnzahl; ++i)
+        if (s.FigurPolar[i].phi != figurePoint(i, 1.0).phi)
+            return -1.0;
+    return 1.0;
+}
 
 void TalwedlerInit(ProgramState& s)
 {
-    const long double pi = std::numbers::pi_v<long double>;
-    for (int i = 0; i < FigurPunktAnzahl; ++i) {
-        const long double px = FigurPunkte[i].x;
-        const long double py = FigurPunkte[i].y;
-        long double phi;
-        if (px == 0) {
-            phi = py > 0 ? pi / 2 : -pi / 2;
-        } else {
-            const long double t = px * s.Fahrtrichtung;
-            phi = std::atan(py / t);
-            if (!(t > 0)) phi += pi;
-        }
-        s.FigurPolar[i].r = static_cast<double>(std::sqrt(px * px + py * py));
-        s.FigurPolar[i].phi = static_cast<double>(phi);
-    }
+    for (int i = 0; i < FigurPunktAnzahl; ++i)
+        s.FigurPolar[i] = figurePoint(i, s.Fahrtrichtung);
 }
 
 void Talwedler(ProgramState& s, double x0, double y0, double m, double groesse)

@@ -65,7 +65,7 @@ Unbekannte Option: x|-x
 Unbekannte Optionen: bogus, quatsch|--bogus --quatsch
 Nach --platform fehlt ein Wert.|--platform
 --help nimmt keinen Wert an.|--help=ja
-Unbekanntes Argument: datei.txt|datei.txt
+Unbekanntes Argument: b.txt|a.talwedler b.txt
 Unbekannte Option: bogus|--version --bogus
 Unbekannte Option: bogus|--help --bogus
 CASES

@@ -25,6 +25,7 @@ done
 files=$(dpkg-deb -c "$deb")
 for f in ./usr/bin/talwedler ./usr/share/applications/de.talwedler.talwedler.desktop \
          ./usr/share/metainfo/de.talwedler.talwedler.metainfo.xml \
+         ./usr/share/mime/packages/talwedler.xml \
          ./usr/share/icons/hicolor/scalable/apps/talwedler.svg \
          ./usr/share/man/man1/talwedler.1.gz ./usr/share/doc/talwedler/copyright \
          ./usr/share/doc/talwedler/changelog.gz; do

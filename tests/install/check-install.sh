@@ -26,7 +26,9 @@ for f in "$desktop" "$metainfo" "$icon" "$man" "$doc/copyright" "$doc/changelog.
 done
 
 # The launcher starts the installed binary and names the installed icon.
-grep -qx 'Exec=talwedler' "$desktop" || fail "Exec is not talwedler"
+grep -qx 'Exec=talwedler %f' "$desktop" || fail "Exec is not talwedler %f"
+grep -qx 'MimeType=application/x-talwedler;' "$desktop" || fail "no MimeType of the lesson files"
+grep -q '<mediatype>application/x-talwedler</mediatype>' "$metainfo" || fail "metainfo names no media type"
 grep -qx 'Icon=talwedler' "$desktop" || fail "Icon is not talwedler"
 grep -qx 'Categories=Education;Math;' "$desktop" || fail "wrong Categories"
 grep -q '^Comment=.*ski slope' "$desktop" || fail "no English comment"
@@ -59,7 +61,20 @@ zcat "$man" | cmp -s - "$src/talwedler.1" || fail "installed manual page differs
 head -n 1 "$doc/copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
   || fail "copyright is not in the machine-readable format"
 
-# Nothing but these seven files is installed.
+# The lesson files' type: the package file, and the desktop's answer for an
+# example file once the MIME database of a copy of the tree is built.
+mime=$prefix/share/mime/packages/talwedler.xml
+[ -s "$mime" ] || fail "missing $mime"
+grep -q '<mime-type type="application/x-talwedler">' "$mime" || fail "no application/x-talwedler"
+grep -q '<glob pattern="\*.talwedler"/>' "$mime" || fail "no *.talwedler glob"
+mkdir -p "$scratch/share/mime/packages"
+cp "$mime" "$scratch/share/mime/packages/"
+update-mime-database "$scratch/share/mime" || fail "update-mime-database"
+printf '{"format": 1}\n' > "$scratch/stunde.talwedler"
+type=$(XDG_DATA_DIRS="$scratch/share:/usr/share" XDG_DATA_HOME="$scratch/none" xdg-mime query filetype "$scratch/stunde.talwedler")
+[ "$type" = application/x-talwedler ] || fail "xdg-mime query filetype gives '$type'"
+
+# Nothing but these eight files is installed.
 count=$(find "$prefix" -type f | wc -l)
-[ "$count" -eq 7 ] || { find "$prefix" -type f >&2; fail "$count files installed, expected 7"; }
+[ "$count" -eq 8 ] || { find "$prefix" -type f >&2; fail "$count files installed, expected 8"; }
 echo "install tree OK"

@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/lessonmenu.h"
+
+#include "lesson/lessonopen.h"
+#include "lesson/worksheet.h"
+#include "session/core.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QWidget>
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("LessonMenu", text);
+}
+
+constexpr QKeyCombination LessonKeys[] = {Qt::CTRL | Qt::Key_S, Qt::CTRL | Qt::Key_O, Qt::CTRL | Qt::Key_P};
+
+// Qt's own dialog, so it speaks the program's language.
+QString fileDialog(QWidget* parent, LessonMenu::Chooser kind)
+{
+    const bool pdf = kind == LessonMenu::Chooser::Pdf;
+    const QString title = kind == LessonMenu::Chooser::Open ? tr("Lektion öffnen")
+                          : pdf                             ? tr("Arbeitsblatt als PDF")
+                                                            : tr("Lektion speichern");
+    const QString filter = pdf ? tr("PDF-Dateien (*.pdf)") : tr("Talwedler-Lektionen (*.talwedler)");
+    QFileDialog dialog(parent, title, QDir::homePath(), filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (kind != LessonMenu::Chooser::Open) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(pdf ? QStringLiteral("pdf") : QStringLiteral("talwedler"));
+        dialog.selectFile(pdf ? tr("Arbeitsblatt.pdf") : tr("Lektion.talwedler"));
+    } else {
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().constFirst()
+                                                                                   : QString();
+}
+
+}  // namespace
+
+LessonMenu::LessonMenu(QWidget* window, QWidget* pictureBox, Core& core)
+    : QObject(window), window_(window), core_(core)
+{
+    save_ = addCommand(QT_TRANSLATE_NOOP("LessonMenu", "Lektion speichern …"), LessonKeys[0], &LessonMenu::save);
+    open_ = addCommand(QT_TRANSLATE_NOOP("LessonMenu", "Lektion öffnen …"), LessonKeys[1], &LessonMenu::open);
+    print_ = addCommand(QT_TRANSLATE_NOOP("LessonMenu", "Arbeitsblatt drucken …"), LessonKeys[2], &LessonMenu::print);
+    pdf_ = addCommand(QT_TRANSLATE_NOOP("LessonMenu", "Arbeitsblatt als PDF …"), QKeySequence(), &LessonMenu::pdf);
+    solutions_ = new QAction(tr("Arbeitsblatt mit Lösungen"), this);
+    solutions_->setCheckable(true);
+    auto* separator = new QAction(this);
+    separator->setSeparator(true);
+    pictureBox->addAction(separator);
+    for (QAction* a : {save_, open_, print_, pdf_, solutions_})
+        pictureBox->addAction(a);
+}
+
+QAction* LessonMenu::addCommand(const char* text, const QKeySequence& key, void (LessonMenu::*run)())
+{
+    auto* action = new QAction(tr(text), this);
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WindowShortcut);
+    window_->addAction(action);
+    connect(action, &QAction::triggered, this, [this, run] { (this->*run)(); });
+    return action;
+}
+
+bool LessonMenu::isLessonKey(const QKeyEvent& event)
+{
+    const auto mods = event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const QKeyCombination pressed(mods, Qt::Key(event.key()));
+    for (QKeyCombination k : LessonKeys)
+        if (k == pressed)
+            return true;
+    return false;
+}
+
+QString LessonMenu::choose(Chooser kind)
+{
+    return chooser_ ? chooser_(kind) : fileDialog(window_, kind);
+}
+
+void LessonMenu::tell(const QString& text)
+{
+    if (messageHook_)
+        messageHook_(text);
+    else
+        QMessageBox::warning(window_, QStringLiteral("Talwedler"), text);
+}
+
+bool LessonMenu::openFile(const QString& path)
+{
+    return openLessonFile(core_, path).isEmpty();
+}
+
+void LessonMenu::save()
+{
+    if (!lessonRunning(core_)) {
+        tell(tr("Es läuft noch keine Lektion, die gespeichert werden könnte."));
+        return;
+    }
+    const QString path = choose(Chooser::Save);
+    if (path.isEmpty())
+        return;
+    const QString error = saveLessonFile(core_.s, path);
+    if (!error.isEmpty())
+        tell(tr("Die Lektion konnte nicht gespeichert werden: %1").arg(error));
+}
+
+void LessonMenu::open()
+{
+    const QString path = choose(Chooser::Open);
+    if (!path.isEmpty())
+        openFile(path);
+}
+
+void LessonMenu::print()
+{
+    if (!lessonRunning(core_)) {
+        tell(tr("Es läuft noch keine Lektion, deren Arbeitsblatt gedruckt werden könnte."));
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    printer.setDocName(tr("Talwedler-Arbeitsblatt"));
+    QPrintDialog dialog(&printer, window_);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    paintWorksheet(printer, core_.s, solutions_->isChecked());
+}
+
+void LessonMenu::pdf()
+{
+    if (!lessonRunning(core_)) {
+        tell(tr("Es läuft noch keine Lektion, deren Arbeitsblatt gedruckt werden könnte."));
+        return;
+    }
+    const QString path = choose(Chooser::Pdf);
+    if (path.isEmpty())
+        return;
+    const QString error = writeWorksheetPdf(core_.s, solutions_->isChecked(), path);
+    if (!error.isEmpty())
+        tell(tr("Das Arbeitsblatt konnte nicht geschrieben werden: %1").arg(error));
+}

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Lesson files and worksheets in the picture's context menu: "Lektion
+// speichern …" (Ctrl+S), "Lektion öffnen …" (Ctrl+O), "Arbeitsblatt
+// drucken …" (Ctrl+P) and "Arbeitsblatt als PDF …". Their keys are window
+// shortcuts that never reach the six command keys.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QAction;
+class QKeyEvent;
+class QWidget;
+struct Core;
+
+class LessonMenu : public QObject {
+public:
+    enum class Chooser { Save, Open, Pdf };
+
+    LessonMenu(QWidget* window, QWidget* pictureBox, Core& core);
+
+    static bool isLessonKey(const QKeyEvent& event);
+
+    QAction* saveAction() const { return save_; }
+    QAction* openAction() const { return open_; }
+    QAction* printAction() const { return print_; }
+    QAction* pdfAction() const { return pdf_; }
+    QAction* solutionsAction() const { return solutions_; }
+
+    // Opens a lesson file; a problem is shown and nothing changes.
+    bool openFile(const QString& path);
+
+    // Replace the file dialog and the message box, so tests are never blocked.
+    void setFileChooser(std::function<QString(Chooser)> chooser) { chooser_ = std::move(chooser); }
+    void setMessageHook(std::function<void(const QString&)> hook) { messageHook_ = std::move(hook); }
+
+private:
+    QAction* addCommand(const char* text, const QKeySequence& key, void (LessonMenu::*run)());
+    QString choose(Chooser kind);
+    void tell(const QString& text);
+    void save();
+    void open();
+    void print();
+    void pdf();
+
+    QWidget* window_;
+    Core& core_;
+    QAction* save_;
+    QAction* open_;
+    QAction* print_;
+    QAction* pdf_;
+    QAction* solutions_;
+    std::function<QString(Chooser)> chooser_;
+    std::function<void(const QString&)> messageHook_;
+};

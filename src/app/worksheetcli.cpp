@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/worksheetcli.h"
+
+#include "app/translations.h"
+#include "draw/fonts.h"
+#include "lesson/lessonopen.h"
+#include "lesson/worksheet.h"
+#include "session/core.h"
+
+#include <QGuiApplication>
+#include <QHash>
+#include <cstdio>
+
+namespace {
+
+// The core's window without a window: captions are kept, the rest is
+// dropped; a message goes to standard error.
+class SilentUi : public UiPort {
+public:
+    void setCaption(Control c, const QString& text) override { captions_[int(c)] = text; }
+    QString caption(Control c) const override { return captions_.value(int(c)); }
+    void clearList(Control) override {}
+    void addLine(Control, const QString&) override {}
+    QStringList lines(Control) const override { return {}; }
+    void showMessage(const QString& text) override { std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData()); }
+    void setEnabled(Control, bool) override {}
+    void setVisible(Control, bool) override {}
+    void setChecked(Control, bool) override {}
+    void focus(Control) override {}
+    void setKeyPreview(bool) override {}
+    void setWindowCaption(const QString& text) override { title_ = text; }
+    QString windowCaption() const override { return title_; }
+    void surfaceChanged() override {}
+    void rideFrame() override {}
+
+private:
+    QHash<int, QString> captions_;
+    QString title_;
+};
+
+int fail(const QString& message)
+{
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    return 1;
+}
+
+}  // namespace
+
+int writeWorksheetFromCommandLine(int argc, char** argv, const StartOptions& options, Language language)
+{
+    // No display is needed: nothing is ever shown.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const auto programTexts = installProgramTexts(language);
+    loadFonts();
+    SilentUi ui;
+    Core core(ui);
+    const LessonReading r = readLessonFile(options.lessonFile);
+    if (!r.lesson)
+        return fail(r.message);
+    const QString refused = openLesson(core, *r.lesson);
+    if (!refused.isEmpty())
+        return fail(refused);
+    const QString error = writeWorksheetPdf(core.s, options.solutions, options.worksheet);
+    return error.isEmpty() ? 0 : fail(error);
+}

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Saving the running lesson to a file and continuing one from a file.
+#pragma once
+
+#include "lesson/lessonfile.h"
+
+struct Core;
+
+// Writes through a temporary file that replaces path only when complete.
+// Empty on success, otherwise the German reason.
+QString saveLessonFile(const ProgramState& s, const QString& path);
+// Reads and checks a file; the message names the file and the problem.
+LessonReading readLessonFile(const QString& path);
+// Continues the lesson of the file where it was saved, starting a lesson
+// if none runs. Empty on success; otherwise nothing has changed.
+QString openLesson(Core& c, const LessonFile& l);
+// Both steps; the message is also shown in the window.
+QString openLessonFile(Core& c, const QString& path);

@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "lesson/worksheet.h"
+
+#include "draw/surface.h"
+#include "lesson/worksheettable.h"
+#include "scene/scene.h"
+
+#include <QCoreApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("Worksheet", text);
+}
+
+// Page geometry in millimetres, turned into device units by Page.
+constexpr double MarginMm = 15;
+constexpr double RowMm = 4.4;
+
+struct Page {
+    QPainter& p;
+    double perMm;  // device units per millimetre
+    QRectF area;   // printable area inside the margins
+
+    double mm(double v) const { return v * perMm; }
+};
+
+QFont sheetFont(const Page& pg, double pointSize, bool bold = false)
+{
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(std::max(1, int(pg.mm(pointSize * 25.4 / 72.0))));
+    f.setBold(bold);
+    return f;
+}
+
+// Title, lesson and function; returns the y below them.
+double paintHeader(Page& pg, const ProgramState& s, bool solutions)
+{
+    double y = pg.area.top();
+    pg.p.setPen(Qt::black);
+    pg.p.setFont(sheetFont(pg, 16, true));
+    const QString title = solutions ? tr("Talwedler – Lösungsblatt") : tr("Talwedler – Arbeitsblatt");
+    pg.p.drawText(QRectF(pg.area.left(), y, pg.area.width(), pg.mm(8)), Qt::AlignLeft | Qt::AlignVCenter, title);
+    y += pg.mm(9);
+    pg.p.setFont(sheetFont(pg, 11));
+    pg.p.drawText(QRectF(pg.area.left(), y, pg.area.width(), pg.mm(6)), Qt::AlignLeft | Qt::AlignVCenter,
+                  worksheetLesson(s));
+    y += pg.mm(6);
+    pg.p.drawText(QRectF(pg.area.left(), y, pg.area.width(), pg.mm(6)), Qt::AlignLeft | Qt::AlignVCenter,
+                  tr("Funktion: %1").arg(worksheetFormula(s)));
+    y += pg.mm(6);
+    if (!solutions) {
+        pg.p.drawText(QRectF(pg.area.left(), y, pg.area.width(), pg.mm(7)), Qt::AlignLeft | Qt::AlignVCenter,
+                      tr("Name: ______________________    Datum: ____________"));
+        y += pg.mm(7);
+    }
+    return y + pg.mm(2);
+}
+
+// The scene drawn anew on a surface at the page's resolution, in the
+// print palette; the program's own picture is left alone.
+double paintPicture(Page& pg, const ProgramState& s, double y)
+{
+    auto copy = std::make_unique<ProgramState>(s);
+    Surface surface;
+    const double width = pg.area.width();
+    const double height = width * surface.height() / surface.width();
+    surface.setScale(width / surface.width());
+    surface.setPalette(Palette::Print);
+    copy->AktiveZeichenflaeche = &surface;
+    surface.clear();
+    GeschwindigkeitEinzeichnen(*copy, true);
+    pg.p.drawImage(QRectF(pg.area.left(), y, width, height), surface.image());
+    return y + height + pg.mm(5);
+}
+
+struct TableShape {
+    int columns;  // texts per row
+    int groups;   // rows side by side
+    double cellWidth;
+};
+
+void paintCell(Page& pg, const QRectF& r, const QString& text, bool heading)
+{
+    pg.p.setPen(QPen(Qt::black, std::max(1.0, pg.mm(0.2))));
+    pg.p.setBrush(heading ? QColor(0xE6, 0xE6, 0xE6) : QColor(Qt::white));
+    pg.p.drawRect(r);
+    pg.p.setFont(sheetFont(pg, 9, heading));
+    pg.p.drawText(r.adjusted(pg.mm(1), 0, -pg.mm(1), 0), Qt::AlignRight | Qt::AlignVCenter, text);
+}
+
+// Rows from first on, in groups side by side, as many as fit below top;
+// returns the first row not painted.
+std::size_t paintRows(Page& pg, const WorksheetTable& t, const TableShape& shape, std::size_t first, double top)
+{
+    const int rowsPerGroup = std::max(1, int((pg.area.bottom() - top) / pg.mm(RowMm)) - 1);
+    const double groupWidth = shape.columns * shape.cellWidth + pg.mm(3);
+    std::size_t row = first;
+    for (int g = 0; g < shape.groups && row < t.rows.size(); ++g) {
+        const double left = pg.area.left() + g * groupWidth;
+        for (int c = 0; c < shape.columns; ++c)
+            paintCell(pg, QRectF(left + c * shape.cellWidth, top, shape.cellWidth, pg.mm(RowMm)), t.headings[c], true);
+        for (int r = 0; r < rowsPerGroup && row < t.rows.size(); ++r, ++row)
+            for (int c = 0; c < shape.columns; ++c)
+                paintCell(pg, QRectF(left + c * shape.cellWidth, top + (r + 1) * pg.mm(RowMm), shape.cellWidth,
+                                     pg.mm(RowMm)),
+                          t.rows[row][c], false);
+    }
+    return row;
+}
+
+void paintPages(QPagedPaintDevice& device, QPainter& painter, const ProgramState& s, bool solutions)
+{
+    const QRect full = device.pageLayout().fullRectPixels(device.logicalDpiX());
+    const double perMm = device.logicalDpiX() / 25.4;
+    Page pg{painter, perMm, QRectF(full).adjusted(MarginMm * perMm, MarginMm * perMm, -MarginMm * perMm, -MarginMm * perMm)};
+    painter.fillRect(full, Qt::white);
+    double y = paintPicture(pg, s, paintHeader(pg, s, solutions));
+    const WorksheetTable t = worksheetTable(s, solutions);
+    const bool trace = t.headings.size() == 2;
+    const TableShape shape{int(t.headings.size()), trace ? 4 : 1, trace ? pg.mm(21) : pg.mm(40)};
+    std::size_t next = paintRows(pg, t, shape, 0, y);
+    while (next < t.rows.size()) {
+        device.newPage();
+        painter.fillRect(full, Qt::white);
+        next = paintRows(pg, t, shape, next, pg.area.top());
+    }
+}
+
+}  // namespace
+
+void paintWorksheet(QPagedPaintDevice& device, const ProgramState& s, bool solutions)
+{
+    QPainter painter(&device);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    paintPages(device, painter, s, solutions);
+}
+
+QString writeWorksheetPdf(const ProgramState& s, bool solutions, const QString& path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return tr("Die Datei lässt sich dort nicht anlegen (%1)").arg(file.errorString());
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(300);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        writer.setTitle(solutions ? tr("Talwedler – Lösungsblatt") : tr("Talwedler – Arbeitsblatt"));
+        writer.setCreator(QStringLiteral("Talwedler"));
+        paintWorksheet(writer, s, solutions);
+    }
+    if (!file.commit())
+        return tr("Die Datei ließ sich nicht schreiben, vielleicht ist der Datenträger voll (%1)").arg(file.errorString());
+    return QString();
+}

@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "lesson/worksheettable.h"
+
+#include "math/functions.h"
+#include "math/numbers.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("Worksheet", text);
+}
+
+// Eight significant digits are plenty on paper.
+QString slopeText(long double m)
+{
+    if (!std::isfinite(m))
+        return QStringLiteral("–");
+    return generalNumberText(QString::number(static_cast<double>(m), 'g', 8).toDouble());
+}
+
+// The Δx of the rows: the present one and a decimal ladder below it, with
+// every Δx already solved at this Xo.
+std::vector<long double> secantSteps(const ProgramState& s, std::vector<long double>& solved)
+{
+    const int f = s.FunktionsNummer;
+    for (int i = 1; f >= 1 && f <= OwnFunctionNumber && i <= s.LoesungenAnzahl[f]; ++i) {
+        const LoesungsEintrag& e = s.Loesungen[f][i];
+        if (e.Xo == static_cast<long double>(s.Xo))
+            solved.assign(e.Werte.begin() + 1, e.Werte.begin() + 1 + e.Anzahl);
+    }
+    long double d = static_cast<long double>(s.X) - s.Xo;
+    if (d == 0)
+        d = s.DeltaX;
+    std::vector<long double> steps = solved;
+    for (long double q : {1.0L, 0.5L, 0.2L, 0.1L, 0.05L, 0.01L, 0.001L})
+        if (d * q != 0)
+            steps.push_back(d * q);
+    std::sort(steps.begin(), steps.end(),
+              [](long double a, long double b) { return std::fabs(a) > std::fabs(b) || (std::fabs(a) == std::fabs(b) && a > b); });
+    steps.erase(std::unique(steps.begin(), steps.end()), steps.end());
+    return steps;
+}
+
+WorksheetTable secantTable(const ProgramState& s, bool solutions)
+{
+    WorksheetTable t;
+    t.headings = {tr("X"), tr("Δx"), tr("Steigung m")};
+    std::vector<long double> solved;
+    const long double fo = Zuweisung(s, 1, s.Xo);
+    for (long double dx : secantSteps(s, solved)) {
+        const long double x = static_cast<long double>(s.Xo) + dx;
+        const bool known = std::find(solved.begin(), solved.end(), dx) != solved.end();
+        const QString m = solutions || known ? slopeText((Zuweisung(s, 1, x) - fo) / dx) : QString();
+        t.rows.push_back({generalNumberText(static_cast<double>(x)), generalNumberText(static_cast<double>(dx)), m});
+    }
+    return t;
+}
+
+WorksheetTable traceTable(const ProgramState& s, bool solutions)
+{
+    WorksheetTable t;
+    t.headings = {tr("x"), tr("f'(x)")};
+    for (int k = 0; k <= s.AbleitungsAnzahl && k <= MaxAbleitungsIndex; ++k) {
+        const AbleitungsPunkt& p = s.AbleitungsFeld[k];
+        const QString m = !(solutions || p.Markiert) ? QString()
+                          : p.Definiert             ? slopeText(p.Ableitung)
+                                                    : QStringLiteral("–");
+        t.rows.push_back({generalNumberText(p.Stelle), m});
+    }
+    return t;
+}
+
+// The functions in one line each, as the picture's labels show them.
+const char* const Formulas[6] = {
+    "",
+    QT_TRANSLATE_NOOP("Worksheet", "f(x) = 0,02 x²"),
+    QT_TRANSLATE_NOOP("Worksheet", "f(x) = - 0,2 x³ + 0,585 x² + 0,5"),
+    QT_TRANSLATE_NOOP("Worksheet", "f(x) = 0,6 x⁵ - x³"),
+    "f(x) = x³",
+    QT_TRANSLATE_NOOP("Worksheet", "f(x) = x² - 4,3 x - 0,1 * |x - 2| + 1,6"),
+};
+
+}  // namespace
+
+WorksheetTable worksheetTable(const ProgramState& s, bool solutions)
+{
+    return s.Momentanmodus ? traceTable(s, solutions) : secantTable(s, solutions);
+}
+
+QString worksheetFormula(const ProgramState& s)
+{
+    const int n = s.FunktionsNummer;
+    if (n == OwnFunctionNumber && s.Eigene)
+        return QStringLiteral("f(x) = ") + ownFormula(s);
+    if (n < 1 || n > 5)
+        return QString();
+    return tr(Formulas[n]);
+}
+
+QString worksheetLesson(const ProgramState& s)
+{
+    return s.Momentanmodus ? tr("Lektion 2: Momentan-Steigung") : tr("Lektion 1: Durchschnitts-Steigung");
+}

@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Lesson files: states from the command fuzzer are written, read back and
+// opened in another program's core, which must hold the same state and
+// show the same picture, pixel for pixel: the picture of the saved state
+// (the saving program's picture, drawn again). TALWEDLER_ROUNDTRIP_SEEDS
+// raises or lowers the amount of work.
+#include "command_fuzzer.h"
+
+#include "lesson/lessonfile.h"
+#include "lesson/lessonopen.h"
+
+#include <bit>
+#include <cstring>
+
+namespace {
+
+constexpr int Shards = 4;
+constexpr int CommandsPerSeed = 420;
+
+bool same(double a, double b)
+{
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+bool same(long double a, long double b)
+{
+    return std::memcmp(&a, &b, 10) == 0;
+}
+
+// Every field of the state that a picture or a later command reads; empty
+// when they all agree.
+std::string differences(const ProgramState& a, const ProgramState& b)
+{
+    std::string why;
+    auto need = [&why](bool ok, const char* what) {
+        if (!ok && *what)
+            why += std::string(what) + "; ";
+    };
+    need(a.Momentanmodus == b.Momentanmodus && a.FunktionsNummer == b.FunktionsNummer, "lesson or function");
+    need(same(a.Xo, b.Xo) && same(a.X, b.X) && same(a.DeltaX, b.DeltaX) && a.Gespiegelt == b.Gespiegelt, "points");
+    need(a.SchrittStufe == b.SchrittStufe && same(a.Schrittweite, b.Schrittweite), "level");
+    need(same(a.XMin, b.XMin) && same(a.XMax, b.XMax) && same(a.YMin, b.YMin) && same(a.YMax, b.YMax), "window");
+    need(same(a.FaktorX, b.FaktorX) && same(a.FaktorY, b.FaktorY) && a.VerschiebungX == b.VerschiebungX
+             && a.VerschiebungY == b.VerschiebungY, "mapping");
+    need(same(a.SkalenschrittX, b.SkalenschrittX) && same(a.SkalenschrittY, b.SkalenschrittY)
+             && same(a.FeinschrittX, b.FeinschrittX) && same(a.FeinschrittY, b.FeinschrittY)
+             && a.StellenX == b.StellenX && a.StellenY == b.StellenY, "ticks");
+    need(a.StrichLaenge == b.StrichLaenge && a.NullLinie == b.NullLinie && same(a.RasterX, b.RasterX)
+             && same(a.RasterY, b.RasterY) && a.Stuetzstellen == b.Stuetzstellen, "grid");
+    need(a.TalwedlerSichtbar == b.TalwedlerSichtbar && a.VerlaengerungSichtbar == b.VerlaengerungSichtbar,
+         "visibility");
+    need(same(a.Fahrtrichtung, b.Fahrtrichtung) && same(a.TalwedlerGroesse, b.TalwedlerGroesse), "skier");
+    for (int i = 0; i < FigurPunktAnzahl; ++i) {
+        need(same(a.FigurPolar[i].r, b.FigurPolar[i].r) && same(a.FigurPolar[i].phi, b.FigurPolar[i].phi),
+             i == 0 ? "figure" : "");
+        // The pixels of the figure last drawn; a hidden skier leaves old ones.
+        need(!a.TalwedlerSichtbar || (a.FigurBild[i].x == b.FigurBild[i].x && a.FigurBild[i].y == b.FigurBild[i].y),
+             i == 0 ? "figure's pixels" : "");
+    }
+    need(same(a.SteigungGerechnet, b.SteigungGerechnet) && a.LaengeX == b.LaengeX && a.LaengeXo == b.LaengeXo,
+         "values of the scene");
+    need(bool(a.Eigene) == bool(b.Eigene), "own function present");
+    if (a.Eigene && b.Eigene)
+        need(a.Eigene->formula->text() == b.Eigene->formula->text() && same(a.Eigene->from, b.Eigene->from)
+                 && same(a.Eigene->to, b.Eigene->to), "own function");
+    need(a.LoesungenAnzahl == b.LoesungenAnzahl && a.Guthaben == b.Guthaben
+             && a.ComputerRechnet == b.ComputerRechnet, "scoring");
+    for (int f = 1; f <= OwnFunctionNumber; ++f)
+        for (int i = 1; i <= a.LoesungenAnzahl[f] && i <= MaxLoesungen; ++i) {
+            const LoesungsEintrag& x = a.Loesungen[f][i];
+            const LoesungsEintrag& y = b.Loesungen[f][i];
+            need(same(x.Xo, y.Xo) && x.Anzahl == y.Anzahl, "solution point");
+            for (int j = 1; j <= x.Anzahl && j <= MaxWerte; ++j)
+                need(same(x.Werte[j], y.Werte[j]), "solution value");
+        }
+    need(a.AbleitungsAnzahl == b.AbleitungsAnzahl, "trace length");
+    // Entries past the last one are never drawn (a mark may land there).
+    for (int k = 0; k <= a.AbleitungsAnzahl && k <= MaxAbleitungsIndex; ++k) {
+        const AbleitungsPunkt& p = a.AbleitungsFeld[k];
+        const AbleitungsPunkt& q = b.AbleitungsFeld[k];
+        need(same(p.Stelle, q.Stelle) && same(p.Ableitung, q.Ableitung) && p.Markiert == q.Markiert
+                 && p.Definiert == q.Definiert, "trace entry");
+    }
+    return why;
+}
+
+class LessonFileRoundTrip : public ::testing::TestWithParam<int> {};
+
+TEST_P(LessonFileRoundTrip, SameStateAndPictureAfterSaveAndOpen)
+{
+    const int seeds = envCount("TALWEDLER_ROUNDTRIP_SEEDS", 28);
+    int trips = 0, stale = 0;
+    RecorderUi mirrorUi;
+    Core mirror(mirrorUi);
+    for (int seed = GetParam(); seed < seeds; seed += Shards) {
+        Fuzzer f(static_cast<unsigned>(seed) * 104729u + 5u, seed % 4 != 0, seed % 3 == 1);
+        // Opens into a running lesson mostly, and into a fresh program at times.
+        auto targetUi = std::make_unique<RecorderUi>();
+        auto target = std::make_unique<Core>(*targetUi);
+        for (int i = 0; i < CommandsPerSeed; ++i) {
+            const std::string command = f.step();
+            if (!f.running())
+                continue;
+            const QByteArray bytes = writeLesson(lessonFromState(f.core().s));
+            const LessonReading r = readLesson(bytes);
+            ASSERT_TRUE(r.lesson) << "seed " << seed << " command " << i << " (" << command
+                                  << "): " << r.message.toStdString() << "\n" << bytes.toStdString();
+            if (i % 50 == 0) {
+                targetUi = std::make_unique<RecorderUi>();
+                target = std::make_unique<Core>(*targetUi);
+            }
+            const QString refused = openLesson(*target, *r.lesson);
+            ASSERT_TRUE(refused.isEmpty()) << refused.toStdString();
+            // A radio button clicked on the open panel changes the function
+            // before the picture follows; the file has the state.
+            mirror.s = f.core().s;
+            mirror.s.AktiveZeichenflaeche = &mirror.ZeichenFlaeche1;
+            redraw(mirror);
+            stale += f.core().ZeichenFlaeche1.image() == mirror.ZeichenFlaeche1.image() ? 0 : 1;
+            const std::string why = differences(mirror.s, target->s);
+            ASSERT_TRUE(why.empty()) << "seed " << seed << " command " << i << " (" << command << "): " << why
+                                     << "\n" << bytes.toStdString();
+            ASSERT_TRUE(mirror.ZeichenFlaeche1.image() == target->ZeichenFlaeche1.image())
+                << "seed " << seed << " command " << i << " (" << command << "): pixels differ";
+            ++trips;
+        }
+    }
+    std::printf("lesson file round trips: %d (the saving program's picture not yet redrawn: %d)\n", trips, stale);
+    if (GetParam() < seeds) {
+        EXPECT_GT(trips, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, LessonFileRoundTrip, ::testing::Range(0, Shards));
+
+}  // namespace

@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Lesson files: exact number texts, and broken files, each refused with
+// its own message while the running lesson stays as it was.
+#include "lesson/lessonfile.h"
+#include "lesson/lessonopen.h"
+#include "lesson/lessonstart.h"
+#include "recorder.h"
+#include "session/core.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <cstring>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(LessonFile, NumbersReadBackBitForBit)
+{
+    for (double v : {0.1, -2.5, 1e-5, 1.0 / 3.0, 5e-324, 1.7976931348623157e308, 1234567.0, -0.0}) {
+        const QByteArray t = numberText(v);
+        EXPECT_FALSE(t.contains(',')) << t.constData();
+        const std::optional<double> back = numberFromText(QString::fromLatin1(t));
+        ASSERT_TRUE(back) << t.constData();
+        EXPECT_EQ(std::memcmp(&v, &*back, sizeof v), 0) << t.constData();
+    }
+    const long double third = 1.0L / 3.0L;
+    EXPECT_EQ(longNumberFromText(QString::fromLatin1(numberText(third))), third);
+    for (const char* bad : {"", "1,5", " 1", "1e999", "nan", "inf", "0x10", "1.5x"})
+        EXPECT_FALSE(numberFromText(QString::fromLatin1(bad))) << bad;
+}
+
+struct Broken {
+    const char* name;
+    const char* field;     // path of the field to change, "" for none
+    QJsonValue value;      // its new value; undefined removes it
+    const char* message;
+};
+
+// A saved lesson 1 of function 1, one change at a time.
+QJsonObject savedLesson()
+{
+    RecorderUi ui;
+    Core c(ui);
+    ButStart1Click(c);
+    return QJsonDocument::fromJson(writeLesson(lessonFromState(c.s))).object();
+}
+
+void change(QJsonObject& o, const QString& path, const QJsonValue& v)
+{
+    const int dot = path.indexOf(QLatin1Char('.'));
+    if (dot > 0) {
+        QJsonObject inner = o.value(path.left(dot)).toObject();
+        change(inner, path.mid(dot + 1), v);
+        o.insert(path.left(dot), inner);
+    } else if (v.isUndefined()) {
+        o.remove(path);
+    } else {
+        o.insert(path, v);
+    }
+}
+
+TEST(LessonFile, BrokenFieldsAreNamed)
+{
+    const QJsonObject good = savedLesson();
+    ASSERT_TRUE(readLesson(QJsonDocument(good).toJson()).lesson);
+    const Broken cases[] = {
+        {"newer format", "format", 2, "Feld „format“: Die Datei hat Format 2, dieses Programm liest nur bis Format 1. Eine neuere Version von Talwedler kann sie öffnen."},
+        {"format as text", "format", QStringLiteral("1"), "Feld „format“: erwartet wird eine ganze Zahl ab 1."},
+        {"missing Xo", "Xo", QJsonValue(QJsonValue::Undefined), "Feld „Xo“: fehlt."},
+        {"Xo as number", "Xo", 1.5, "Feld „Xo“: erwartet wird eine endliche Zahl als Text mit Dezimalpunkt, z. B. \"0.5\"."},
+        {"Xo with comma", "Xo", QStringLiteral("1,5"), "Feld „Xo“: erwartet wird eine endliche Zahl als Text mit Dezimalpunkt, z. B. \"0.5\"."},
+        {"lesson 3", "lektion", 3, "Feld „lektion“: 3 liegt nicht zwischen 1 und 2."},
+        {"function 7", "funktion", 7, "Feld „funktion“: 7 liegt nicht zwischen 1 und 6."},
+        {"level 25", "SchrittStufe", 25, "Feld „SchrittStufe“: 25 liegt nicht zwischen 1 und 19."},
+        {"level 7.5", "SchrittStufe", 7.5, "Feld „SchrittStufe“: erwartet wird eine ganze Zahl."},
+        {"window inverted", "fenster.XMax", QStringLiteral("-100"), "Feld „fenster.XMax“: muss größer als XMin sein."},
+        {"window missing", "fenster", QJsonValue(QJsonValue::Undefined), "Feld „fenster“: fehlt."},
+        {"visibility as text", "TalwedlerSichtbar", QStringLiteral("ja"), "Feld „TalwedlerSichtbar“: erwartet wird true oder false."},
+        {"direction 0", "Fahrtrichtung", QStringLiteral("0"), "Feld „Fahrtrichtung“: erwartet wird \"1\" oder \"-1\"."},
+        {"credit negative", "Guthaben", -1, "Feld „Guthaben“: -1 liegt nicht zwischen 0 und 1000000."},
+        {"own function missing", "funktion", 6, "Feld „eigeneFunktion“: fehlt, obwohl funktion 6 die eigene Funktion wählt."},
+        {"solutions not a list", "Loesungen", QJsonObject(), "Feld „Loesungen“: erwartet wird eine Liste [ … ]."},
+    };
+    for (const Broken& b : cases) {
+        QJsonObject o = good;
+        change(o, QString::fromUtf8(b.field), b.value);
+        const LessonReading r = readLesson(QJsonDocument(o).toJson());
+        EXPECT_FALSE(r.lesson) << b.name;
+        EXPECT_EQ(r.message.toStdString(), b.message) << b.name;
+    }
+}
+
+TEST(LessonFile, RefusedFormulaAndBrokenSolutionsAreNamed)
+{
+    QJsonObject o = savedLesson();
+    o.insert(QStringLiteral("funktion"), 6);
+    o.insert(QStringLiteral("eigeneFunktion"), QJsonObject{{QStringLiteral("formel"), QStringLiteral("sinn(x)")},
+                                                           {QStringLiteral("dezimalzeichen"), QStringLiteral(".")},
+                                                           {QStringLiteral("von"), QStringLiteral("-5")},
+                                                           {QStringLiteral("bis"), QStringLiteral("5")}});
+    LessonReading r = readLesson(QJsonDocument(o).toJson());
+    EXPECT_FALSE(r.lesson);
+    EXPECT_TRUE(r.message.startsWith(QStringLiteral("Feld „eigeneFunktion.formel“: "))) << r.message.toStdString();
+
+    QJsonObject p = savedLesson();
+    const QJsonArray points{QJsonObject{{QStringLiteral("Xo"), QStringLiteral("1")},
+                                        {QStringLiteral("Werte"), QJsonArray{QStringLiteral("2"), QStringLiteral("1")}}}};
+    p.insert(QStringLiteral("Loesungen"), QJsonArray{points, QJsonArray(), QJsonArray(), QJsonArray(), QJsonArray(), QJsonArray()});
+    r = readLesson(QJsonDocument(p).toJson());
+    EXPECT_EQ(r.message.toStdString(), "Feld „Loesungen[1][1].Werte[2]“: die Werte müssen aufsteigen.");
+}
+
+TEST(LessonFile, BadFilesLeaveTheLessonAlone)
+{
+    QTemporaryDir dir;
+    const auto write = [&dir](const char* name, const QByteArray& bytes) {
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        return f.fileName();
+    };
+    const struct {
+        QString path;
+        std::string message;
+    } cases[] = {
+        {dir.filePath(QStringLiteral("fehlt.talwedler")), "Die Datei „fehlt.talwedler“ gibt es nicht."},
+        {dir.path(), "Die Datei „" + QFileInfo(dir.path()).fileName().toStdString() + "“ lässt sich nicht lesen."},
+        {write("gross.talwedler", QByteArray(MaxLessonFileBytes + 1, ' ')),
+         "Die Datei „gross.talwedler“ ist größer als 1 MB; eine Lektion ist viel kleiner."},
+        {write("kaputt.talwedler", "{\"format\": 1,"),
+         "Die Lektion „kaputt.talwedler“ lässt sich nicht öffnen. Die Datei ist kein gültiges JSON (Fehler bei Zeichen 13)."},
+        {write("liste.talwedler", "[1, 2]"),
+         "Die Lektion „liste.talwedler“ lässt sich nicht öffnen. Die Datei enthält keine Talwedler-Lektion (kein JSON-Objekt)."},
+    };
+    RecorderUi ui;
+    Core c(ui);
+    ButStart2Click(c);
+    const double xo = c.s.Xo;
+    const QImage before = c.ZeichenFlaeche1.image();
+    for (const auto& k : cases) {
+        const QString message = openLessonFile(c, k.path);
+        EXPECT_TRUE(message.toStdString().starts_with(k.message)) << message.toStdString();
+        ASSERT_FALSE(ui.messages.empty());
+        EXPECT_EQ(ui.messages.back(), message);
+    }
+    EXPECT_EQ(c.s.Xo, xo);
+    EXPECT_TRUE(c.s.Momentanmodus);
+    EXPECT_TRUE(c.ZeichenFlaeche1.image() == before);
+}
+
+TEST(LessonFile, FailedSaveSaysWhyAndKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    RecorderUi ui;
+    Core c(ui);
+    ButStart1Click(c);
+    const QString path = dir.filePath(QStringLiteral("stunde.talwedler"));
+    ASSERT_EQ(saveLessonFile(c.s, path), QString());
+    const QByteArray old = [&path] { QFile f(path); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    // A folder where the file should go, and a folder that is not there.
+    QDir(dir.path()).mkdir(QStringLiteral("ordner.talwedler"));
+    for (const QString& bad : {dir.filePath(QStringLiteral("ordner.talwedler")), dir.filePath(QStringLiteral("fehlt/x.talwedler"))}) {
+        const QString error = saveLessonFile(c.s, bad);
+        EXPECT_TRUE(error.startsWith(QStringLiteral("Die Datei lässt sich dort nicht anlegen ("))) << error.toStdString();
+    }
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    EXPECT_EQ(f.readAll(), old);
+}
+
+}  // namespace
