@@ -7,6 +7,7 @@
 #include "lesson/choice.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <cstdio>
 
 int main(int argc, char** argv)
@@ -29,11 +30,13 @@ int main(int argc, char** argv)
     const Language language = command.options.language.value_or(localeLanguage);
     // Before any control exists: the controls take their texts when built.
     const auto programTexts = installProgramTexts(language);
+    // Numbers are read and shown in the language's way: 0,5 or 0.5.
+    QLocale::setDefault(numberLocale(language));
     installQtTexts(app, language);
     loadFonts();
     MainWindow window;
     if (!command.options.formula.isEmpty())
-        preselectOwnFunction(window.core(), command.options.formula);
+        preselectOwnFunction(window.core(), command.options.formula, command.options.from, command.options.to);
     window.showAsAsked(command.options);
     Ending ending(window);
     return QApplication::exec();

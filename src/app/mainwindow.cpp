@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QShortcut>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -54,6 +55,7 @@ constexpr Wiring buttonHandlers[] = {
     {Control::ButStart1, ButStart1Click},
     {Control::ButStart2, ButStart2Click},
     {Control::ButOK, ButFuClick},
+    {Control::ButAbbrechen, ButAbbrechenClick},
     {Control::ButHilfe, ButHilfeClick},
     {Control::ButHilfeZurueck, ButHilfeZurueckClick},
 };
@@ -209,7 +211,16 @@ void MainWindow::wireHandlers()
         control(box)->installEventFilter(this);
         connect(qobject_cast<QLineEdit*>(control(box)), &QLineEdit::returnPressed, this,
                 [this] { run(ButFuClick); });
+        // Typed by the user only, never when the program fills a box.
+        connect(qobject_cast<QLineEdit*>(control(box)), &QLineEdit::textEdited, this,
+                [this] { run(EditFormelChanged); });
     }
+    // Escape leaves the open function panel, wherever the focus is.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (control(Control::PanelGroupFu)->isVisible())
+            run(ButAbbrechenClick);
+    });
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)

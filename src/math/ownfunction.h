@@ -30,10 +30,13 @@ inline constexpr int RangeSamples = 600;
 
 struct OwnFunctionReading {
     std::shared_ptr<const OwnFunction> function;
-    QString message;  // German, when function is empty
+    OwnProblem problem;  // when function is empty
+    QString message;     // the problem in the application's language
 };
 
 // Reads formula and the optional range texts ("" means -5..5) in the
 // locale's number format, and checks that f has a value somewhere there.
+// Whether a start point exists is decided on top of this, by
+// acceptOwnFunction (navigation/ownacceptance.h), the one rule for all.
 OwnFunctionReading readOwnFunction(const QString& formula, const QString& von, const QString& bis,
                                    const QLocale& locale = QLocale());

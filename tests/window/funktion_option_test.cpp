@@ -58,7 +58,7 @@ TEST(FunktionOption, MessageFollowsTheLanguageOfTheCommandLine)
         {talwedler, QStringLiteral("--sprache"), QStringLiteral("de"), QStringLiteral("--funktion"), QStringLiteral("x*")},
         Language::English);
     EXPECT_TRUE(german.err.startsWith(
-        QStringLiteral("--funktion: Die Funktion endet zu früh an Stelle 3: hier fehlt noch etwas.\n")))
+        QStringLiteral("--funktion: Die Funktion endet zu früh: am Ende fehlt noch etwas.\n")))
         << german.err.toStdString();
     // Read later in the program, the messages come from its installed texts again.
     EXPECT_EQ(readOwnFunction(bad, {}, {}).message, QStringLiteral("Unbekannter Name \"sinn\" an Stelle 1."));
