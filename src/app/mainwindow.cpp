@@ -216,7 +216,9 @@ void MainWindow::wireHandlers()
                 [this] { run(EditFormelChanged); });
     }
     // Escape leaves the open function panel, wherever the focus is.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    // A child of the panel, so the window's own children stay its controls.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), control(Control::PanelGroupFu));
+    escape->setContext(Qt::WindowShortcut);
     connect(escape, &QShortcut::activated, this, [this] {
         if (control(Control::PanelGroupFu)->isVisible())
             run(ButAbbrechenClick);

@@ -78,6 +78,17 @@ void declareOptions(QCommandLineParser& parser, const QTranslator* texts, Langua
                       text(texts, QT_TRANSLATE_NOOP("Options", "zahl"))});
 }
 
+// Of an option's names, the one the user typed.
+QString typedName(const QCommandLineParser& parser, const QStringList& names)
+{
+    const QStringList typed = parser.optionNames();
+    for (const QString& name : names) {
+        if (typed.contains(name))
+            return name;
+    }
+    return names.first();
+}
+
 // The own function of the command line, accepted by the same rule as the
 // function panel's.
 bool readOwnFunctionOption(const QCommandLineParser& parser, StartOptions& options, QString& err,
@@ -95,12 +106,12 @@ bool readOwnFunctionOption(const QCommandLineParser& parser, StartOptions& optio
     const OwnFunctionReading r = acceptOwnFunction(options.formula, options.from, options.to, numberLocale(language));
     if (r.function)
         return true;
-    const QString option = r.problem.kind == OwnProblem::Kind::BadRangeNumber
-                                   || r.problem.kind == OwnProblem::Kind::RangeDecimalSeparator
-                               ? (r.problem.field == RangeField::Von ? names(language, "von", "from")
-                                                                     : names(language, "bis", "to")).first()
-                               : names(language, "funktion", "function").first();
-    err = QStringLiteral("--") + option + QStringLiteral(": ") + owntext::message(r.problem, texts);
+    const bool range = r.problem.kind == OwnProblem::Kind::BadRangeNumber
+                       || r.problem.kind == OwnProblem::Kind::RangeDecimalSeparator;
+    const QStringList option = !range ? names(language, "funktion", "function")
+                               : r.problem.field == RangeField::Von ? names(language, "von", "from")
+                                                                    : names(language, "bis", "to");
+    err = QStringLiteral("--") + typedName(parser, option) + QStringLiteral(": ") + owntext::message(r.problem, texts);
     return false;
 }
 

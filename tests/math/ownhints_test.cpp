@@ -37,8 +37,8 @@ const Hint hints[] = {
      "\"**\" at position 2: write powers with ^, so x^2 instead of x**2."},
     {"e^(x", "e^(x", "", "Es fehlt eine schließende Klammer: schreibe zum Beispiel e^(x).",
      "A closing bracket is missing: write, for example, e^(x)."},
-    {"e^(2*(x-1)", "e^(2*(x-1)", "", "Es fehlt eine schließende Klammer: schreibe zum Beispiel e^(2*(x-1))).",
-     "A closing bracket is missing: write, for example, e^(2*(x-1)))."},
+    {"e^(2*(x-1)", "e^(2*(x-1)", "", "Es fehlt eine schließende Klammer: schreibe zum Beispiel e^(2*(x-1)).",
+     "A closing bracket is missing: write, for example, e^(2*(x-1))."},
     // The other language's decimal separator, in the formula and in "von".
     {"0.5*x", "0,5*x", "", "An Stelle 2 steht \".\": schreibe Dezimalzahlen mit \",\", zum Beispiel 0,5.",
      "At position 2 there is \",\": write decimals with \".\", for example 0.5."},
