@@ -529,16 +529,16 @@
         <translation>formula</translation>
     </message>
     <message>
-        <source>Linker Rand des Bereichs der eigenen Funktion (sonst -5).</source>
-        <translation>Left end of the own function&apos;s range (default -5).</translation>
+        <source>Linker Rand für --funktion (sonst -5).</source>
+        <translation>Left end for --function (default -5).</translation>
     </message>
     <message>
         <source>zahl</source>
         <translation>number</translation>
     </message>
     <message>
-        <source>Rechter Rand des Bereichs der eigenen Funktion (sonst 5).</source>
-        <translation>Right end of the own function&apos;s range (default 5).</translation>
+        <source>Rechter Rand für --funktion (sonst 5).</source>
+        <translation>Right end for --function (default 5).</translation>
     </message>
     <message>
         <source>--von und --bis gehören zu --funktion.</source>
