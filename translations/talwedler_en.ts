@@ -307,6 +307,26 @@
         <source>Fahren lassen: Der Talwedler fährt die Piste herunter und wieder herauf.</source>
         <translation>Let it ski: The skier skis down the slope and back up again.</translation>
     </message>
+    <message>
+        <source>Eigene Funktion: Unter &quot;Funktion auswählen&quot; kann bei &quot;Eigene Funktion&quot; ein eigener Term f(x) eingegeben werden,</source>
+        <translation>Own function: under &quot;Choose function&quot;, &quot;Own function&quot; takes a term f(x) of your own,</translation>
+    </message>
+    <message>
+        <source>zum Beispiel 0,5*x^2 - 2, sin(x), e^(0,5*x) oder ln(x). Malzeichen und Klammern werden immer geschrieben: 2*x, x^2, sin(x).</source>
+        <translation>for example 0.5*x^2 - 2, sin(x), e^(0.5*x) or ln(x). Always write the multiplication sign and the parentheses: 2*x, x^2, sin(x).</translation>
+    </message>
+    <message>
+        <source>Dezimalzahlen werden mit Komma geschrieben. &quot;von&quot; und &quot;bis&quot; legen den Bereich der Piste fest; leer heißt von -5 bis 5.</source>
+        <translation>Decimals are written with a decimal point. &quot;from&quot; and &quot;to&quot; set the range of the slope; empty means -5 to 5.</translation>
+    </message>
+    <message>
+        <source>&quot;Abbrechen&quot; oder die Taste Esc schließt die Auswahl, ohne etwas zu ändern.</source>
+        <translation>&quot;Cancel&quot; or the Esc key closes the choice without changing anything.</translation>
+    </message>
+    <message>
+        <source>Bei einer eigenen Funktion ist eine Steigung richtig, wenn sie auf 4 gültige Ziffern stimmt oder um höchstens 0,0001 abweicht.</source>
+        <translation>For an own function a slope is right when it agrees to 4 significant digits or differs by at most 0.0001.</translation>
+    </message>
 </context>
 <context>
     <name>Layout</name>
@@ -430,6 +450,10 @@
         <source>bis</source>
         <translation>to</translation>
     </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>Lesson</name>
@@ -507,6 +531,30 @@
         <source>Eigene Funktion f(x), z. B. &quot;0,5*x^2 - 2&quot;.</source>
         <translation>Own function f(x), e.g. &quot;0.5*x^2 - 2&quot;.</translation>
     </message>
+    <message>
+        <source>faktor</source>
+        <translation>factor</translation>
+    </message>
+    <message>
+        <source>formel</source>
+        <translation>formula</translation>
+    </message>
+    <message>
+        <source>Linker Rand für --funktion (sonst -5).</source>
+        <translation>Left end for --function (default -5).</translation>
+    </message>
+    <message>
+        <source>zahl</source>
+        <translation>number</translation>
+    </message>
+    <message>
+        <source>Rechter Rand für --funktion (sonst 5).</source>
+        <translation>Right end for --function (default 5).</translation>
+    </message>
+    <message>
+        <source>--von und --bis gehören zu --funktion.</source>
+        <translation>--from and --to go with --function.</translation>
+    </message>
 </context>
 <context>
     <name>OwnFunction</name>
@@ -519,10 +567,6 @@
         <translation>The function is too long: at most %1 characters.</translation>
     </message>
     <message>
-        <source>Das Zeichen &quot;%1&quot; an Stelle %2 ist in einer Funktion nicht erlaubt.</source>
-        <translation>The character &quot;%1&quot; at position %2 is not allowed in a function.</translation>
-    </message>
-    <message>
         <source>Unerwartetes Rechenzeichen &quot;%1&quot; an Stelle %2.</source>
         <translation>Unexpected operator &quot;%1&quot; at position %2.</translation>
     </message>
@@ -533,10 +577,6 @@
     <message>
         <source>Unbekannter Name &quot;%1&quot; an Stelle %2.</source>
         <translation>Unknown name &quot;%1&quot; at position %2.</translation>
-    </message>
-    <message>
-        <source>Die Funktion endet zu früh an Stelle %1: hier fehlt noch etwas.</source>
-        <translation>The function ends too early at position %1: something is still missing here.</translation>
     </message>
     <message>
         <source>Unerwartetes Trennzeichen an Stelle %1.</source>
@@ -601,6 +641,58 @@
     <message>
         <source>Zwischen den beiden Punkten hat die Funktion eine Lücke.</source>
         <translation>The function has a gap between the two points.</translation>
+    </message>
+    <message>
+        <source>Die Zahl &quot;%1&quot; an Stelle %2 ist zu groß.</source>
+        <translation>The number &quot;%1&quot; at position %2 is too large.</translation>
+    </message>
+    <message>
+        <source>Nach &quot;%1&quot; an Stelle %2 fehlt die Klammer: schreibe %1(x) statt %1 x.</source>
+        <translation>&quot;%1&quot; at position %2 needs brackets: write %1(x) instead of %1 x.</translation>
+    </message>
+    <message>
+        <source>Die Funktion endet zu früh: am Ende fehlt noch etwas.</source>
+        <translation>The function ends too early: something is missing at the end.</translation>
+    </message>
+    <message>
+        <source>Es fehlt eine schließende Klammer: schreibe zum Beispiel %1.</source>
+        <translation>A closing bracket is missing: write, for example, %1.</translation>
+    </message>
+    <message>
+        <source>Das Zeichen %1 an Stelle %2 ist in einer Funktion nicht erlaubt.</source>
+        <translation>The character %1 at position %2 is not allowed in a function.</translation>
+    </message>
+    <message>
+        <source>Das Zeichen &quot;%1&quot; an Stelle %2: Hochzahlen schreibt man mit ^, also x^%3 statt x%1.</source>
+        <translation>The character &quot;%1&quot; at position %2: write powers with ^, so x^%3 instead of x%1.</translation>
+    </message>
+    <message>
+        <source>Das Gleichheitszeichen an Stelle %1 gehört nicht in die Funktion: gib nur den Term ein, also x^2 statt f(x) = x^2.</source>
+        <translation>The equals sign at position %1 does not belong in the function: enter only the term, so x^2 instead of f(x) = x^2.</translation>
+    </message>
+    <message>
+        <source>&quot;**&quot; an Stelle %1: Hochzahlen schreibt man mit ^, also x^2 statt x**2.</source>
+        <translation>&quot;**&quot; at position %1: write powers with ^, so x^2 instead of x**2.</translation>
+    </message>
+    <message>
+        <source>An Stelle %1 steht &quot;%2&quot;: schreibe Dezimalzahlen mit &quot;%3&quot;, zum Beispiel %4.</source>
+        <translation>At position %1 there is &quot;%2&quot;: write decimals with &quot;%3&quot;, for example %4.</translation>
+    </message>
+    <message>
+        <source>Im Feld &quot;%1&quot; steht keine Zahl: schreibe Dezimalzahlen mit &quot;%2&quot;, zum Beispiel %3.</source>
+        <translation>The field &quot;%1&quot; holds no number: write decimals with &quot;%2&quot;, for example %3.</translation>
+    </message>
+    <message>
+        <source>Tabulator</source>
+        <translation>tab</translation>
+    </message>
+    <message>
+        <source>Zeilenumbruch</source>
+        <translation>line break</translation>
+    </message>
+    <message>
+        <source>Wagenrücklauf</source>
+        <translation>carriage return</translation>
     </message>
 </context>
 <context>

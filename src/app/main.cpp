@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <QLocale>
 #include <cstdio>
 
 int main(int argc, char** argv)
@@ -34,11 +35,13 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("de.talwedler.talwedler"));
     // Before any control exists: the controls take their texts when built.
     const auto programTexts = installProgramTexts(language);
+    // Numbers are read and shown in the language's way: 0,5 or 0.5.
+    QLocale::setDefault(numberLocale(language));
     installQtTexts(app, language);
     loadFonts();
     MainWindow window;
     if (!command.options.formula.isEmpty())
-        preselectOwnFunction(window.core(), command.options.formula);
+        preselectOwnFunction(window.core(), command.options.formula, command.options.from, command.options.to);
     window.showAsAsked(command.options);
     // Once the window is up, so a bad file's message has it as parent.
     if (!command.options.lessonFile.isEmpty())

@@ -28,6 +28,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
+#include <QShortcut>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -60,6 +61,7 @@ constexpr Wiring buttonHandlers[] = {
     {Control::ButStart1, ButStart1Click},
     {Control::ButStart2, ButStart2Click},
     {Control::ButOK, ButFuClick},
+    {Control::ButAbbrechen, ButAbbrechenClick},
     {Control::ButHilfe, ButHilfeClick},
     {Control::ButHilfeZurueck, ButHilfeZurueckClick},
 };
@@ -225,7 +227,18 @@ void MainWindow::wireHandlers()
         control(box)->installEventFilter(this);
         connect(qobject_cast<QLineEdit*>(control(box)), &QLineEdit::returnPressed, this,
                 [this] { run(ButFuClick); });
+        // Typed by the user only, never when the program fills a box.
+        connect(qobject_cast<QLineEdit*>(control(box)), &QLineEdit::textEdited, this,
+                [this] { run(EditFormelChanged); });
     }
+    // Escape leaves the open function panel, wherever the focus is.
+    // A child of the panel, so the window's own children stay its controls.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), control(Control::PanelGroupFu));
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (control(Control::PanelGroupFu)->isVisible())
+            run(ButAbbrechenClick);
+    });
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)

@@ -5,8 +5,8 @@
 #include "app/designscale.h"
 
 #include "math/numbers.h"
-#include "math/ownfunction.h"
 #include "math/owntexts.h"
+#include "navigation/ownacceptance.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -41,16 +41,27 @@ QString text(const QTranslator* texts, const char* source)
     return translatedBy(texts, "Options", source);
 }
 
+// An option's German and English names, the one of the help's language
+// first, so that its help lists that one first.
+QStringList names(Language language, const char* german, const char* english)
+{
+    QStringList both{QString::fromLatin1(german), QString::fromLatin1(english)};
+    if (language == Language::English)
+        both.swapItemsAt(0, 1);
+    return both;
+}
+
+
 // Lesson files and worksheets: the file is the one positional argument.
-void declareLessonOptions(QCommandLineParser& parser, const QTranslator* texts)
+void declareLessonOptions(QCommandLineParser& parser, const QTranslator* texts, Language language)
 {
     parser.addPositionalArgument(QStringLiteral("datei"),
                                  text(texts, QT_TRANSLATE_NOOP("Options", "Eine Lektion (.talwedler), die geöffnet wird.")),
                                  QStringLiteral("[DATEI.talwedler]"));
-    parser.addOption({{QStringLiteral("arbeitsblatt"), QStringLiteral("worksheet")},
+    parser.addOption({names(language, "arbeitsblatt", "worksheet"),
                       text(texts, QT_TRANSLATE_NOOP("Options", "Schreibt das Arbeitsblatt der Lektion als PDF und endet, ohne Fenster.")),
                       QStringLiteral("blatt.pdf")});
-    parser.addOption({{QStringLiteral("loesungen"), QStringLiteral("solutions")},
+    parser.addOption({names(language, "loesungen", "solutions"),
                       text(texts, QT_TRANSLATE_NOOP("Options", "Mit --arbeitsblatt: das Lösungsblatt, jede Steigung ausgefüllt."))});
 }
 
@@ -75,7 +86,8 @@ bool readLessonOptions(const QCommandLineParser& parser, StartOptions& options, 
     return true;
 }
 
-void declareOptions(QCommandLineParser& parser, const QTranslator* texts)
+
+void declareOptions(QCommandLineParser& parser, const QTranslator* texts, Language language)
 {
     acceptQtOptions(parser);
     parser.setApplicationDescription(text(texts, QT_TRANSLATE_NOOP("Options", "Talwedler: die Ableitung als Skipiste.")));
@@ -83,21 +95,66 @@ void declareOptions(QCommandLineParser& parser, const QTranslator* texts)
                       text(texts, QT_TRANSLATE_NOOP("Options", "Zeigt diese Hilfe und endet."))});
     parser.addOption({{QStringLiteral("v"), QStringLiteral("version")},
                       text(texts, QT_TRANSLATE_NOOP("Options", "Zeigt die Version und endet."))});
-    parser.addOption({{QStringLiteral("sprache"), QStringLiteral("language")},
+    parser.addOption({names(language, "sprache", "language"),
                       text(texts, QT_TRANSLATE_NOOP("Options", "Sprache der Texte: de oder en.")),
                       QStringLiteral("de|en")});
     parser.addOption({QStringLiteral("zoom"),
                       text(texts, QT_TRANSLATE_NOOP("Options", "Startgröße, z. B. 1,5 (0,6 bis 3).")),
-                      QStringLiteral("faktor")});
-    parser.addOption({QStringLiteral("vollbild"), text(texts, QT_TRANSLATE_NOOP("Options", "Startet im Vollbild (für Beamer)."))});
-    parser.addOption({QStringLiteral("funktion"),
+                      text(texts, QT_TRANSLATE_NOOP("Options", "faktor"))});
+    parser.addOption({names(language, "vollbild", "fullscreen"),
+                      text(texts, QT_TRANSLATE_NOOP("Options", "Startet im Vollbild (für Beamer)."))});
+    parser.addOption({names(language, "funktion", "function"),
                       text(texts, QT_TRANSLATE_NOOP("Options", "Eigene Funktion f(x), z. B. \"0,5*x^2 - 2\".")),
-                      QStringLiteral("formel")});
-    declareLessonOptions(parser, texts);
+                      text(texts, QT_TRANSLATE_NOOP("Options", "formel"))});
+    parser.addOption({names(language, "von", "from"),
+                      text(texts, QT_TRANSLATE_NOOP("Options", "Linker Rand für --funktion (sonst -5).")),
+                      text(texts, QT_TRANSLATE_NOOP("Options", "zahl"))});
+    parser.addOption({names(language, "bis", "to"),
+                      text(texts, QT_TRANSLATE_NOOP("Options", "Rechter Rand für --funktion (sonst 5).")),
+                      text(texts, QT_TRANSLATE_NOOP("Options", "zahl"))});
+    declareLessonOptions(parser, texts, language);
+}
+
+// Of an option's names, the one the user typed.
+QString typedName(const QCommandLineParser& parser, const QStringList& names)
+{
+    const QStringList typed = parser.optionNames();
+    for (const QString& name : names) {
+        if (typed.contains(name))
+            return name;
+    }
+    return names.first();
+}
+
+// The own function of the command line, accepted by the same rule as the
+// function panel's.
+bool readOwnFunctionOption(const QCommandLineParser& parser, StartOptions& options, QString& err,
+                           const QTranslator* texts, Language language)
+{
+    const bool hasRange = parser.isSet(QStringLiteral("von")) || parser.isSet(QStringLiteral("bis"));
+    if (!parser.isSet(QStringLiteral("funktion"))) {
+        if (hasRange)
+            err = text(texts, QT_TRANSLATE_NOOP("Options", "--von und --bis gehören zu --funktion."));
+        return !hasRange;
+    }
+    options.formula = parser.value(QStringLiteral("funktion"));
+    options.from = parser.value(QStringLiteral("von"));
+    options.to = parser.value(QStringLiteral("bis"));
+    const OwnFunctionReading r = acceptOwnFunction(options.formula, options.from, options.to, numberLocale(language));
+    if (r.function)
+        return true;
+    const bool range = r.problem.kind == OwnProblem::Kind::BadRangeNumber
+                       || r.problem.kind == OwnProblem::Kind::RangeDecimalSeparator;
+    const QStringList option = !range ? names(language, "funktion", "function")
+                               : r.problem.field == RangeField::Von ? names(language, "von", "from")
+                                                                    : names(language, "bis", "to");
+    err = QStringLiteral("--") + typedName(parser, option) + QStringLiteral(": ") + owntext::message(r.problem, texts);
+    return false;
 }
 
 // Values of the options; false with a message in err when one is bad.
-bool readOptions(const QCommandLineParser& parser, StartOptions& options, QString& err, const QTranslator* texts)
+bool readOptions(const QCommandLineParser& parser, StartOptions& options, QString& err, const QTranslator* texts,
+                 Language language)
 {
     if (parser.isSet(QStringLiteral("sprache"))) {
         const QString name = parser.value(QStringLiteral("sprache"));
@@ -109,27 +166,19 @@ bool readOptions(const QCommandLineParser& parser, StartOptions& options, QStrin
     }
     options.fullScreen = parser.isSet(QStringLiteral("vollbild"));
     if (parser.isSet(QStringLiteral("zoom"))) {
-        // Both 1,5 and 1.5, whatever the locale.
-        const double k = readNumberAnySeparator(parser.value(QStringLiteral("zoom"))).value_or(0);
+        // The language's way first; the other separator cannot be misread here.
+        const QString value = parser.value(QStringLiteral("zoom"));
+        const double k = readNumber(value, numberLocale(language)).value_or(readNumberAnySeparator(value).value_or(0));
         if (!(k >= MinDesignScale && k <= MaxDesignScale)) {
             err = text(texts, QT_TRANSLATE_NOOP("Options", "Ungültiger Wert für --zoom: \"%1\". Erlaubt ist eine Zahl von 0,6 bis 3, z. B. 1,5."))
-                      .arg(parser.value(QStringLiteral("zoom")));
+                      .arg(value);
             return false;
         }
         options.zoom = k;
     }
     if (!readLessonOptions(parser, options, err, texts))
         return false;
-    if (parser.isSet(QStringLiteral("funktion"))) {
-        options.formula = parser.value(QStringLiteral("funktion"));
-        const owntext::TextsForCommandLine inLanguage(texts);
-        const OwnFunctionReading r = readOwnFunction(options.formula, QString(), QString());
-        if (!r.function) {
-            err = QStringLiteral("--funktion: ") + r.message;
-            return false;
-        }
-    }
-    return true;
+    return readOwnFunctionOption(parser, options, err, texts, language);
 }
 
 // The language the command line asks for, read before the texts of the
@@ -138,7 +187,7 @@ std::optional<Language> askedLanguage(const QStringList& arguments)
 {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    declareOptions(parser, nullptr);
+    declareOptions(parser, nullptr, Language::German);
     parser.parse(arguments);
     if (!parser.isSet(QStringLiteral("sprache")))
         return std::nullopt;
@@ -150,17 +199,18 @@ std::optional<Language> askedLanguage(const QStringList& arguments)
 ParsedCommandLine parseCommandLine(const QStringList& arguments, Language localeLanguage)
 {
     ParsedCommandLine result;
-    const std::unique_ptr<QTranslator> texts = loadProgramTexts(askedLanguage(arguments).value_or(localeLanguage));
+    const Language language = askedLanguage(arguments).value_or(localeLanguage);
+    const std::unique_ptr<QTranslator> texts = loadProgramTexts(language);
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    declareOptions(parser, texts.get());
+    declareOptions(parser, texts.get(), language);
     const QString program = arguments.isEmpty() || arguments.first().isEmpty()
                                 ? QStringLiteral("talwedler")
                                 : QFileInfo(arguments.first()).fileName();
     QString err;
     if (!parser.parse(arguments)) {
         err = parseErrorText(parser.errorText(), texts.get());
-    } else if (!readOptions(parser, result.options, err, texts.get())) {
+    } else if (!readOptions(parser, result.options, err, texts.get(), language)) {
         if (err.isEmpty())
             err = text(texts.get(), QT_TRANSLATE_NOOP("Options", "Ungültiger Wert."));
     }

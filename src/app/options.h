@@ -12,7 +12,7 @@
 // What the command line asks of this start. Defaults are the plain program.
 struct StartOptions {
     double zoom = 0;          // --zoom: design scale at start; 0 fits the window
-    bool fullScreen = false;  // --vollbild: start in full screen
+    bool fullScreen = false;  // --vollbild / --fullscreen: start in full screen
     std::optional<Language> language;  // --sprache / --language; nothing: the locale's
     QString formula;  // --funktion: the teacher's own function, preselected
     // A lesson file to open; --arbeitsblatt: write its worksheet (with
@@ -20,6 +20,7 @@ struct StartOptions {
     QString lessonFile;
     QString worksheet;
     bool solutions = false;
+    QString from, to;  // --von, --bis: its range as typed ("": -5, 5)
 };
 
 struct ParsedCommandLine {

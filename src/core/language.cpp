@@ -88,3 +88,11 @@ QString translatedBy(const QTranslator* texts, const char* context, const char* 
     }
     return QString::fromUtf8(source);
 }
+
+QLocale numberLocale(Language language)
+{
+    QLocale locale = language == Language::German ? QLocale(QLocale::German, QLocale::Germany)
+                                                  : QLocale(QLocale::English, QLocale::UnitedStates);
+    locale.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    return locale;
+}

@@ -4,6 +4,7 @@
 // into the program.
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QTranslator>
 #include <functional>
@@ -38,3 +39,7 @@ std::unique_ptr<QTranslator> installProgramTexts(Language language);
 // itself when texts is null or lacks it. Works before any application
 // object exists.
 QString translatedBy(const QTranslator* texts, const char* context, const char* source);
+
+// How numbers are written in a language: German with a decimal comma,
+// English with a decimal point; never with group separators.
+QLocale numberLocale(Language language);

@@ -87,6 +87,8 @@ const std::array<ControlSpec, ControlCount> table = {{
     {C::EditVon, "EditVon", K::Edit, GroupFu, 84, 258, 60, 21, "", Plain, Hidden, On, false, 7},
     {C::LabelBis, "LabelBis", K::Label, GroupFu, 160, 262, 20, 13, QT_TRANSLATE_NOOP("Layout", "bis"), Plain, Hidden, On, false, -1},
     {C::EditBis, "EditBis", K::Edit, GroupFu, 189, 258, 60, 21, "", Plain, Hidden, On, false, 8},
+    // Leaves the panel with nothing changed; beside OK, so the panel keeps its size.
+    {C::ButAbbrechen, "ButAbbrechen", K::Button, GroupFu, 77, 295, 75, 25, QT_TRANSLATE_NOOP("Layout", "Abbrechen"), Plain, Hidden, On, false, 10},
 }};
 
 // One entry per line; blank lines stay blank in every language.
@@ -130,6 +132,16 @@ constexpr const char* helpText[] = {
     QT_TRANSLATE_NOOP("Help", "Fahren lassen: Der Talwedler fährt die Piste herunter und wieder herauf."),
 };
 
+// The teacher's own function, after the commands.
+constexpr const char* ownFunctionHelp[] = {
+    "",
+    QT_TRANSLATE_NOOP("Help", "Eigene Funktion: Unter \"Funktion auswählen\" kann bei \"Eigene Funktion\" ein eigener Term f(x) eingegeben werden,"),
+    QT_TRANSLATE_NOOP("Help", "zum Beispiel 0,5*x^2 - 2, sin(x), e^(0,5*x) oder ln(x). Malzeichen und Klammern werden immer geschrieben: 2*x, x^2, sin(x)."),
+    QT_TRANSLATE_NOOP("Help", "Dezimalzahlen werden mit Komma geschrieben. \"von\" und \"bis\" legen den Bereich der Piste fest; leer heißt von -5 bis 5."),
+    QT_TRANSLATE_NOOP("Help", "\"Abbrechen\" oder die Taste Esc schließt die Auswahl, ohne etwas zu ändern."),
+    QT_TRANSLATE_NOOP("Help", "Bei einer eigenen Funktion ist eine Steigung richtig, wenn sie auf 4 gültige Ziffern stimmt oder um höchstens 0,0001 abweicht."),
+};
+
 }  // namespace
 
 const std::array<ControlSpec, ControlCount>& controlTable()
@@ -166,6 +178,8 @@ QStringList helpLines()
 {
     QStringList lines;
     for (const char* line : helpText)
+        lines << (*line ? QCoreApplication::translate("Help", line) : QString());
+    for (const char* line : ownFunctionHelp)
         lines << (*line ? QCoreApplication::translate("Help", line) : QString());
     return lines;
 }

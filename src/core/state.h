@@ -5,6 +5,8 @@
 // carry one unused slot at index 0, so the algorithms keep their indices.
 #pragma once
 
+#include <QString>
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -107,6 +109,13 @@ struct ProgramState {
     bool ownAtStart = false;
     // Why the last step was refused; the next picture says so once.
     SchrittHinweisArt SchrittHinweis = SchrittHinweisArt::Keiner;
+    // The function panel's choice as it was opened, for "Abbrechen".
+    struct PanelMemo {
+        bool open = false;
+        int FunktionsNummer = 0;
+        bool ownChosen = false;
+        QString formel, von, bis;
+    } panelMemo;
 
     // Solutions and scoring: [function 1..6][entry 1..100]
     std::array<std::array<LoesungsEintrag, MaxLoesungen + 1>, 7> Loesungen{};

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-// The 55 controls of the main window, in creation order.
+// The 56 controls of the main window, in creation order.
 enum class Control {
     ZeichenFlaeche1,
     Zeichenflaeche2,
@@ -65,9 +65,10 @@ enum class Control {
     EditVon,
     LabelBis,
     EditBis,
+    ButAbbrechen,
 };
 
-inline constexpr int ControlCount = 55;
+inline constexpr int ControlCount = 56;
 
 class UiPort {
 public:

@@ -42,10 +42,25 @@ bool closeEnough(long double answer, long double slope)
     return diff < Tolerance && Tolerance - diff > slack;
 }
 
+// An own function's slopes can be large (tan near its pole): an answer is
+// right to 4 significant digits, or within the tolerance, whichever is
+// looser. The half unit of the fourth digit itself still counts.
+bool closeEnoughOwn(long double answer, long double slope)
+{
+    long double allowed = Tolerance;
+    if (std::isfinite(slope) && slope != 0) {
+        const long double magnitude = std::floor(std::log10(std::fabs(slope)));
+        allowed = std::max(allowed, 0.5L * std::pow(10.0L, magnitude - 3));
+    }
+    const long double scale = std::max({1.0L, std::fabs(answer), std::fabs(slope)});
+    return std::fabs(answer - slope) <= allowed + 4 * static_cast<long double>(DBL_EPSILON) * scale;
+}
+
 Outcome judge(Core& c, double answer)
 {
     const ProgramState& s = c.s;
-    const bool close = closeEnough(answer, s.SteigungGerechnet);
+    const bool close = s.FunktionsNummer == OwnFunctionNumber ? closeEnoughOwn(answer, s.SteigungGerechnet)
+                                                              : closeEnough(answer, s.SteigungGerechnet);
     // The same rule as the picture, so the verdict fits the slope shown.
     if (punkteGleich(s) && !s.Momentanmodus) {
         c.ui.setCaption(Control::Erfolgsmeldung1,

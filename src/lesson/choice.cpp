@@ -7,6 +7,7 @@
 #include "math/functions.h"
 #include "navigation/initialview.h"
 #include "math/ownfunction.h"
+#include "navigation/ownacceptance.h"
 #include "navigation/ownview.h"
 #include "math/owntexts.h"
 #include "scene/scene.h"
@@ -19,7 +20,7 @@ namespace {
 // The function panel and everything on it, in the order they are shown and
 // hidden.
 constexpr Control functionPanel[] = {
-    Control::PanelGroupFu, Control::ButOK,  Control::Fu1,    Control::Fu2,    Control::Fu3,
+    Control::PanelGroupFu, Control::ButOK,  Control::ButAbbrechen, Control::Fu1,    Control::Fu2,    Control::Fu3,
     Control::Fu4,          Control::Fu5,    Control::Label2, Control::Label3, Control::Label4,
     Control::Label5,       Control::Label6, Control::Label7,
     Control::Fu6,          Control::LabelFormel, Control::EditFormel, Control::LabelVon,
@@ -74,9 +75,9 @@ void forgetOwnSolutions(ProgramState& s)
 // says what it is, nothing else changes and the formula box has the focus.
 bool takeOwnFunction(Core& c)
 {
-    const OwnFunctionReading r = readOwnFunction(c.ui.caption(Control::EditFormel),
-                                                 c.ui.caption(Control::EditVon),
-                                                 c.ui.caption(Control::EditBis));
+    const OwnFunctionReading r = acceptOwnFunction(c.ui.caption(Control::EditFormel),
+                                                   c.ui.caption(Control::EditVon),
+                                                   c.ui.caption(Control::EditBis));
     QString message = r.message;
     if (r.function && !ownView(*r.function, c.s.Momentanmodus))
         message = owntext::noUsablePoint();
@@ -95,13 +96,24 @@ bool takeOwnFunction(Core& c)
     return true;
 }
 
+// The radio that shows a choice.
+Control radioOf(int nummer, bool own)
+{
+    constexpr Control radios[] = {Control::Fu1, Control::Fu2, Control::Fu3, Control::Fu4, Control::Fu5};
+    if (own)
+        return Control::Fu6;
+    return radios[nummer >= 1 && nummer <= 5 ? nummer - 1 : 0];
+}
+
 }  // namespace
 
-void preselectOwnFunction(Core& c, const QString& formula)
+void preselectOwnFunction(Core& c, const QString& formula, const QString& von, const QString& bis)
 {
     c.ui.setCaption(Control::EditFormel, formula);
+    c.ui.setCaption(Control::EditVon, von);
+    c.ui.setCaption(Control::EditBis, bis);
     c.ui.setChecked(Control::Fu6, true);
-    const OwnFunctionReading r = readOwnFunction(formula, QString(), QString());
+    const OwnFunctionReading r = acceptOwnFunction(formula, von, bis);
     if (!r.function)
         return;
     c.s.Eigene = r.function;
@@ -116,7 +128,37 @@ void EditFormelClick(Core& c)
 
 void ButFunktionAuswaehlenClick(Core& c)
 {
+    ProgramState::PanelMemo& m = c.s.panelMemo;
+    if (!m.open) {
+        m = {true, c.s.FunktionsNummer, c.s.ownChosen, c.ui.caption(Control::EditFormel),
+             c.ui.caption(Control::EditVon), c.ui.caption(Control::EditBis)};
+    }
     showFunctionPanel(c, true);
+}
+
+void EditFormelChanged(Core& c)
+{
+    c.ui.setChecked(Control::Fu6, true);
+    FuClick(c, OwnFunctionNumber);
+}
+
+void ButAbbrechenClick(Core& c)
+{
+    ProgramState::PanelMemo& m = c.s.panelMemo;
+    if (!m.open)
+        return;
+    c.s.FunktionsNummer = m.FunktionsNummer;
+    c.s.ownChosen = m.ownChosen;
+    c.ui.setCaption(Control::EditFormel, m.formel);
+    c.ui.setCaption(Control::EditVon, m.von);
+    c.ui.setCaption(Control::EditBis, m.bis);
+    c.ui.setChecked(radioOf(m.FunktionsNummer, m.ownChosen), true);
+    m.open = false;
+    showFunctionPanel(c, false);
+    if (!lessonRunning(c))
+        return;
+    c.ui.setKeyPreview(true);
+    focusKeys(c);
 }
 
 void FuClick(Core& c, int nummer)
@@ -134,6 +176,7 @@ void ButFuClick(Core& c)
 {
     if (c.s.ownChosen && !takeOwnFunction(c))
         return;
+    c.s.panelMemo.open = false;
     showFunctionPanel(c, false);
     if (!lessonRunning(c))
         return;

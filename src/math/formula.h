@@ -3,6 +3,8 @@
 // parser; everything else sees a compiled formula or a German message.
 #pragma once
 
+#include "math/ownproblem.h"
+
 #include <QChar>
 #include <QString>
 #include <memory>
@@ -29,10 +31,12 @@ private:
 
 inline constexpr int MaxFormulaLength = 200;
 
-// The outcome of reading a text: a formula, or a message naming the problem
-// and its place (1-based character position).
+// The outcome of reading a text: a formula, or the problem with its place
+// (1-based character position) and that problem as a message in the
+// application's language.
 struct FormulaReading {
     std::shared_ptr<const Formula> formula;
+    OwnProblem problem;
     QString message;
 
     // Numbers use decimalPoint; with ',' arguments are separated by ';'.

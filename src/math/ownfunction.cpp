@@ -9,19 +9,25 @@
 
 namespace {
 
-// Wider ranges leave the step widths of the zoom levels behind.
-constexpr double MaxRangeWidth = 1e6;
-// Narrower ones leave too few steps of the finest zoom level.
-constexpr double MinRangeWidth = 1e-2;
 
-bool readBound(const QString& text, owntext::RangeField field, const QLocale& locale, double& out,
-               QString& message)
+OwnProblem problemOf(OwnProblem::Kind kind)
+{
+    OwnProblem p;
+    p.kind = kind;
+    return p;
+}
+
+bool readBound(const QString& text, RangeField field, const QLocale& locale, double& out, OwnProblem& problem)
 {
     if (text.trimmed().isEmpty())
         return true;
     const std::optional<double> v = readNumber(text, locale);
     if (!v || !std::isfinite(*v)) {
-        message = owntext::badRangeNumber(field);
+        // A number with the other decimal separator gets a hint.
+        const bool otherSeparator = readNumberAnySeparator(text).has_value();
+        problem = problemOf(otherSeparator ? OwnProblem::Kind::RangeDecimalSeparator : OwnProblem::Kind::BadRangeNumber);
+        problem.field = field;
+        problem.token = locale.decimalPoint() == QStringLiteral(",") ? QStringLiteral(".") : QStringLiteral(",");
         return false;
     }
     out = *v;
@@ -59,38 +65,45 @@ bool OwnFunction::usableAt(double x) const
     return std::isfinite(x) && std::isfinite(slope(x));
 }
 
+namespace {
+
+OwnProblem rangeProblem(OwnFunction& fn, const QString& von, const QString& bis, const QLocale& locale)
+{
+    using Kind = OwnProblem::Kind;
+    OwnProblem p;
+    if (!readBound(von, RangeField::Von, locale, fn.from, p) || !readBound(bis, RangeField::Bis, locale, fn.to, p))
+        return p;
+    if (!(fn.to > fn.from))
+        return problemOf(Kind::EmptyRange);
+    fn.rangeGiven = !von.trimmed().isEmpty() || !bis.trimmed().isEmpty();
+    if (fn.to - fn.from > MaxRangeWidth)
+        return problemOf(Kind::RangeTooWide);
+    if (std::fabs(fn.from) > MaxRangeWidth || std::fabs(fn.to) > MaxRangeWidth)
+        return problemOf(Kind::RangeEndsTooFar);
+    if (fn.to - fn.from < MinRangeWidth)
+        return problemOf(Kind::RangeTooNarrow);
+    if (!hasValueSomewhere(fn))
+        return problemOf(Kind::NoValueInRange);
+    return p;
+}
+
+}  // namespace
+
 OwnFunctionReading readOwnFunction(const QString& formula, const QString& von, const QString& bis,
                                    const QLocale& locale)
 {
     OwnFunctionReading r;
-    FormulaReading read = FormulaReading::read(formula, locale.decimalPoint().at(0));
+    const FormulaReading read = FormulaReading::read(formula, locale.decimalPoint().at(0));
     if (!read.formula) {
+        r.problem = read.problem;
         r.message = read.message;
         return r;
     }
     auto fn = std::make_shared<OwnFunction>();
     fn->formula = read.formula;
-    if (!readBound(von, owntext::RangeField::Von, locale, fn->from, r.message)
-        || !readBound(bis, owntext::RangeField::Bis, locale, fn->to, r.message))
-        return r;
-    if (!(fn->to > fn->from)) {
-        r.message = owntext::emptyRange();
-        return r;
-    }
-    fn->rangeGiven = !von.trimmed().isEmpty() || !bis.trimmed().isEmpty();
-    const double width = fn->to - fn->from;
-    if (width > MaxRangeWidth || width < MinRangeWidth) {
-        r.message = owntext::rangeWidthLimits(generalNumberText(MinRangeWidth, locale),
-                                              generalNumberText(MaxRangeWidth, locale));
-        return r;
-    }
-    if (std::fabs(fn->from) > MaxRangeWidth || std::fabs(fn->to) > MaxRangeWidth) {
-        r.message = owntext::rangeBoundLimits(generalNumberText(-MaxRangeWidth, locale),
-                                              generalNumberText(MaxRangeWidth, locale));
-        return r;
-    }
-    if (!hasValueSomewhere(*fn)) {
-        r.message = owntext::noValueInRange();
+    r.problem = rangeProblem(*fn, von, bis, locale);
+    if (r.problem) {
+        r.message = owntext::message(r.problem);
         return r;
     }
     r.function = std::move(fn);

@@ -27,6 +27,11 @@ struct OwnFunction {
 };
 
 inline constexpr double MaxOwnValue = 1e100;
+// Wider ranges leave the step widths of the zoom levels behind; narrower
+// ones leave too few steps of the finest zoom level. The ends lie within
+// the widest width of 0.
+inline constexpr double MaxRangeWidth = 1e6;
+inline constexpr double MinRangeWidth = 1e-2;
 inline constexpr double ShapeSearchReach = 10;
 // Evenly spaced places across a range where its values are looked at: to
 // accept a range and to fit the first view's height.
@@ -34,10 +39,13 @@ inline constexpr int RangeSamples = 600;
 
 struct OwnFunctionReading {
     std::shared_ptr<const OwnFunction> function;
-    QString message;  // German, when function is empty
+    OwnProblem problem;  // when function is empty
+    QString message;     // the problem in the application's language
 };
 
 // Reads formula and the optional range texts ("" means -5..5) in the
 // locale's number format, and checks that f has a value somewhere there.
+// Whether a start point exists is decided on top of this, by
+// acceptOwnFunction (navigation/ownacceptance.h), the one rule for all.
 OwnFunctionReading readOwnFunction(const QString& formula, const QString& von, const QString& bis,
                                    const QLocale& locale = QLocale());

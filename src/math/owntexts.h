@@ -4,40 +4,27 @@
 // or f' is not defined, and the label shown in the picture.
 #pragma once
 
+#include "math/ownproblem.h"
+
 #include <QString>
 
 class QTranslator;
 
 namespace owntext {
 
-// While alive, the texts come from texts (nullptr: German) instead of the
-// application's; for the command line, read before the application exists.
-class TextsForCommandLine {
-public:
-    explicit TextsForCommandLine(const QTranslator* texts);
-    ~TextsForCommandLine();
-    TextsForCommandLine(const TextsForCommandLine&) = delete;
-    TextsForCommandLine& operator=(const TextsForCommandLine&) = delete;
+using RangeField = ::RangeField;
 
-private:
-    bool wasActive_;
-    const QTranslator* previous_;
-};
-
-enum class RangeField { Von, Bis };
-
-QString emptyFormula();
-QString formulaTooLong(int maxLength);
-QString invalidCharacter(QChar c, int position);
-// What muparser found wrong, by its error code; token may be empty.
-QString parseError(int code, const QString& token, int position);
-QString noValueInRange();
-QString noUsablePoint();
-QString badRangeNumber(RangeField field);
-QString emptyRange();
-// The allowed widths of the range, and where its ends may lie, as number texts.
-QString rangeWidthLimits(const QString& narrowest, const QString& widest);
-QString rangeBoundLimits(const QString& lowest, const QString& highest);
+// Each message comes from texts when given (the command line, read before
+// the application exists), else from the application's translators.
+QString emptyFormula(const QTranslator* texts = nullptr);
+QString formulaTooLong(int maxLength, const QTranslator* texts = nullptr);
+QString noValueInRange(const QTranslator* texts = nullptr);
+QString noUsablePoint(const QTranslator* texts = nullptr);
+QString badRangeNumber(RangeField field, const QTranslator* texts = nullptr);
+QString emptyRange(const QTranslator* texts = nullptr);
+// The allowed widths of the range, and where its ends may lie.
+QString rangeWidthLimits(const QTranslator* texts = nullptr);
+QString rangeBoundLimits(const QTranslator* texts = nullptr);
 
 // A move, zoom or centring would put a point where f or f' has no value.
 QString pointUndefined();
@@ -47,5 +34,11 @@ QString spokenPower();
 
 // A step refused because its secant would span a place without value.
 QString secantAcrossGap();
+// The sentence for a problem of a typed formula or range, with a hint at
+// what to type instead where there is one.
+QString message(const OwnProblem& problem, const QTranslator* texts = nullptr);
+// A character as a message shows it: by name (tab, line break), by its code
+// for the invisible ones, quoted with its code for the others.
+QString characterName(char32_t c, const QTranslator* texts = nullptr);
 
 }  // namespace owntext

@@ -56,7 +56,7 @@ TEST(OwnFunctionPanel, FormulasThroughThePanel)
         {"tan(x)", nullptr},
         {"sinn(x)", "Unbekannter Name \"sinn\" an Stelle 1."},
         {"", "Bitte gib eine Funktion ein, zum Beispiel 0,5*x^2 - 2."},
-        {"3*x +", "Die Funktion endet zu früh an Stelle 6: hier fehlt noch etwas."},
+        {"3*x +", "Die Funktion endet zu früh: am Ende fehlt noch etwas."},
         {"sqrt(-x^2-1)", "Die Funktion hat im gewählten Bereich keinen Wert."},
     };
     for (const Case& c : cases) {

@@ -55,7 +55,7 @@ TEST(OwnFunction, ValidFormulasHaveTheirValues)
     // With a decimal point, "0,5*x" is a list, never silently 5*x.
     const OwnFunctionReading list = readOwnFunction(QStringLiteral("0,5*x"), {}, {}, English);
     EXPECT_FALSE(list.function);
-    EXPECT_EQ(list.message, QStringLiteral("Unerwartetes Trennzeichen an Stelle 2."));
+    EXPECT_EQ(list.message, QStringLiteral("An Stelle 2 steht \",\": schreibe Dezimalzahlen mit \".\", zum Beispiel 0.5."));
 }
 
 TEST(OwnFunction, UnreadableFormulasNameTheProblemAndItsPlace)
@@ -70,14 +70,15 @@ TEST(OwnFunction, UnreadableFormulasNameTheProblemAndItsPlace)
         {"sinn(x)", "Unbekannter Name \"sinn\" an Stelle 1."},
         {"x + y", "Unbekannter Name \"y\" an Stelle 5."},
         {"2x", "Unerwartet \"x\" an Stelle 2: fehlt ein Rechenzeichen (zum Beispiel *)?"},
-        {"x*", "Die Funktion endet zu früh an Stelle 3: hier fehlt noch etwas."},
-        {"(x+1", "Es fehlt eine schließende Klammer."},
+        {"x*", "Die Funktion endet zu früh: am Ende fehlt noch etwas."},
+        {"(x+1", "Es fehlt eine schließende Klammer: schreibe zum Beispiel (x+1)."},
         {"x)", "Unerwartete Klammer an Stelle 2."},
         {"x ä 2", "Das Zeichen \"ä\" an Stelle 3 ist in einer Funktion nicht erlaubt."},
         {"sin(x;2)", "Zu viele Werte für \"sin\" an Stelle 8."},
         {"x^^2", "Unerwartetes Rechenzeichen \"^\" an Stelle 3."},
-        {"0.5*x", "Unbekanntes Zeichen \".\" an Stelle 2."},
-        {"sin(x) + cosx*2", "Unbekannter Name \"cosx\" an Stelle 10."},
+        {"0.5*x", "An Stelle 2 steht \".\": schreibe Dezimalzahlen mit \",\", zum Beispiel 0,5."},
+        {"x $ 2", "Unbekanntes Zeichen \"$\" an Stelle 3."},
+        {"sin(x) + cosx*2", "Nach \"cos\" an Stelle 10 fehlt die Klammer: schreibe cos(x) statt cos x."},
         {"sqrt(-1-x^2)", "Die Funktion hat im gewählten Bereich keinen Wert."},
         {"ln(-1)", "Die Funktion hat im gewählten Bereich keinen Wert."},
         {"x; 2", "Unerwartetes Trennzeichen an Stelle 2."},
@@ -106,7 +107,7 @@ TEST(OwnFunction, RangeBoxesAreOptionalNumbers)
         {"0", "", 0, 5, nullptr},
         {"", "-2", -5, -2, nullptr},
         {"abc", "", 0, 0, "Im Feld \"von\" steht keine Zahl. Lass es leer oder gib eine Zahl ein."},
-        {"", "1.000", 0, 0, "Im Feld \"bis\" steht keine Zahl. Lass es leer oder gib eine Zahl ein."},
+        {"", "1.000", 0, 0, "Im Feld \"bis\" steht keine Zahl: schreibe Dezimalzahlen mit \",\", zum Beispiel 0,5."},
         {"3", "3", 0, 0, "\"bis\" muss größer sein als \"von\"."},
         {"4", "-4", 0, 0, "\"bis\" muss größer sein als \"von\"."},
         // The refusal names the limits.

@@ -77,6 +77,7 @@ const Captions captions[] = {
     {Control::EditVon, "", ""},
     {Control::LabelBis, "bis", "to"},
     {Control::EditBis, "", ""},
+    {Control::ButAbbrechen, "Abbrechen", "Cancel"},
 };
 
 struct HelpEnds {
@@ -87,9 +88,9 @@ struct HelpEnds {
 
 const HelpEnds helpEnds[] = {
     {Language::German, "Folgende Befehle stehen zur Verfügung:",
-     "Fahren lassen: Der Talwedler fährt die Piste herunter und wieder herauf."},
+     "Bei einer eigenen Funktion ist eine Steigung richtig, wenn sie auf 4 gültige Ziffern stimmt oder um höchstens 0,0001 abweicht."},
     {Language::English, "The following commands are available:",
-     "Let it ski: The skier skis down the slope and back up again."},
+     "For an own function a slope is right when it agrees to 4 significant digits or differs by at most 0.0001."},
 };
 
 class LanguageTest : public ::testing::TestWithParam<HelpEnds> {

@@ -91,6 +91,7 @@ const Expected ownFunctionRows[] = {
     {"EditVon", "PanelGroupFu", 84, 258, 60, 21, "", 11, false, false, false, false, true, false, 7},
     {"LabelBis", "PanelGroupFu", 160, 262, 20, 13, "bis", 11, false, false, false, false, true, false, -1},
     {"EditBis", "PanelGroupFu", 189, 258, 60, 21, "", 11, false, false, false, false, true, false, 8},
+    {"ButAbbrechen", "PanelGroupFu", 77, 295, 75, 25, "Abbrechen", 11, false, false, false, false, true, false, 10},
 };
 
 // Texts that the window's creation puts in; the arrows stand for the DOS
@@ -282,7 +283,11 @@ TEST_F(WindowTest, MemoHoldsTheHelpTextLineByLineWithWordWrap)
     for (const char* line : helpText)
         want.append(QString::fromUtf8(line));
     ASSERT_EQ(want.size(), 37);
-    EXPECT_EQ(memo->toPlainText().split(QLatin1Char('\n')), want);
+    // The commands' help as designed, then the own function's section.
+    const QStringList shown = memo->toPlainText().split(QLatin1Char('\n'));
+    EXPECT_EQ(shown.mid(0, 37), want);
+    EXPECT_EQ(shown.value(37), QString());
+    EXPECT_TRUE(shown.value(38).startsWith(QStringLiteral("Eigene Funktion:"))) << shown.value(38).toStdString();
     for (int line : {9, 12, 23, 28})
         EXPECT_TRUE(want[line - 1].endsWith(QLatin1Char(' '))) << line;
     EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The one rule that accepts a teacher's own function, asked by the function
+// panel, the command line and anything else that brings a formula: it must
+// be readable and have a usable start point (f and f' defined) in its range.
+#pragma once
+
+#include "math/ownfunction.h"
+
+#include <QLocale>
+
+// A function only when accepted; otherwise the problem, and its message in
+// the application's language.
+OwnFunctionReading acceptOwnFunction(const QString& formula, const QString& von, const QString& bis,
+                                     const QLocale& locale = QLocale());

@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The function panel as a teacher meets it: the one acceptance table, typing
+// that picks "Eigene Funktion", and "Abbrechen" that changes nothing.
+#include "acceptance_cases.h"
+#include "lesson_fixture.h"
+
+#include "lesson/choice.h"
+#include "navigation/ownacceptance.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QLocale German(QLocale::German, QLocale::Germany);
+
+// Types into the boxes as a user does, with whatever radio was checked.
+void type(LessonCore& l, const QString& formula, const QString& von = {}, const QString& bis = {})
+{
+    l.ui.setCaption(Control::EditFormel, formula);
+    EditFormelChanged(l.c);
+    l.ui.setCaption(Control::EditVon, von);
+    l.ui.setCaption(Control::EditBis, bis);
+}
+
+TEST(OwnPanel, AcceptsExactlyWhatTheOneRuleAccepts)
+{
+    LocaleGuard locale(German);
+    int count = 0;
+    const AcceptanceCase* cases = acceptanceCases(count);
+    for (int i = 0; i < count; ++i) {
+        const AcceptanceCase& c = cases[i];
+        const QString von = QString::fromUtf8(c.von), bis = QString::fromUtf8(c.bis);
+        const OwnFunctionReading rule = acceptOwnFunction(c.formula, von, bis);
+        EXPECT_EQ(!rule.function, c.message != nullptr) << i;
+        if (c.message)
+            EXPECT_EQ(rule.message, QString::fromUtf8(c.message)) << i;
+
+        LessonCore l(1);
+        ButFunktionAuswaehlenClick(l.c);
+        type(l, c.formula, von, bis);
+        ButFuClick(l.c);
+        if (!c.message) {
+            EXPECT_TRUE(l.ui.messages.empty()) << i;
+            EXPECT_EQ(l.s().FunktionsNummer, OwnFunctionNumber) << i;
+            EXPECT_FALSE(l.ui.at(Control::PanelGroupFu).visible) << i;
+        } else {
+            ASSERT_EQ(l.ui.messages.size(), 1u) << i;
+            EXPECT_EQ(l.ui.messages[0], QString::fromUtf8(c.message)) << i;
+            EXPECT_EQ(l.s().FunktionsNummer, 1) << i;
+            EXPECT_TRUE(l.ui.at(Control::PanelGroupFu).visible) << i;
+        }
+    }
+}
+
+TEST(OwnPanel, TypingWithABuiltInCheckedTakesTheTypedFormula)
+{
+    LocaleGuard locale(German);
+    LessonCore l(1);
+    ButFunktionAuswaehlenClick(l.c);
+    FuClick(l.c, 3);
+    l.ui.setChecked(Control::Fu3, true);
+    for (Control box : {Control::EditFormel, Control::EditVon, Control::EditBis}) {
+        l.ui.setChecked(Control::Fu3, true);
+        l.ui.setCaption(box, QStringLiteral("1"));
+        EditFormelChanged(l.c);
+        EXPECT_TRUE(l.ui.at(Control::Fu6).checked);
+        EXPECT_FALSE(l.ui.at(Control::Fu3).checked);
+        l.ui.setCaption(box, QString());
+    }
+    type(l, QStringLiteral("x^3-3*x"));
+    ButFuClick(l.c);  // Return in a box is OK
+    EXPECT_TRUE(l.ui.messages.empty());
+    ASSERT_EQ(l.s().FunktionsNummer, OwnFunctionNumber);
+    EXPECT_EQ(l.s().Eigene->formula->text(), QStringLiteral("x^3-3*x"));
+}
+
+TEST(OwnPanel, CancelLeavesEverythingAsItWas)
+{
+    LocaleGuard locale(German);
+    LessonCore l(1);
+    // An own function in use, then another choice begun and cancelled.
+    ButFunktionAuswaehlenClick(l.c);
+    type(l, QStringLiteral("x^2"), QStringLiteral("-2"), QStringLiteral("3"));
+    ButFuClick(l.c);
+    ASSERT_EQ(l.s().FunktionsNummer, OwnFunctionNumber);
+    const double xo = l.s().Xo, x = l.s().X;
+    const auto own = l.s().Eigene;
+
+    for (bool typed : {false, true}) {
+        ButFunktionAuswaehlenClick(l.c);
+        FuClick(l.c, 2);
+        l.ui.setChecked(Control::Fu2, true);
+        if (typed)
+            type(l, QStringLiteral("sin(x"), QStringLiteral("0"), QString());
+        ButAbbrechenClick(l.c);
+        EXPECT_FALSE(l.ui.at(Control::PanelGroupFu).visible);
+        EXPECT_FALSE(l.ui.at(Control::ButAbbrechen).visible);
+        EXPECT_EQ(l.s().FunktionsNummer, OwnFunctionNumber);
+        EXPECT_TRUE(l.s().ownChosen);
+        EXPECT_TRUE(l.ui.at(Control::Fu6).checked);
+        EXPECT_FALSE(l.ui.at(Control::Fu2).checked);
+        EXPECT_EQ(l.ui.caption(Control::EditFormel), QStringLiteral("x^2"));
+        EXPECT_EQ(l.ui.caption(Control::EditVon), QStringLiteral("-2"));
+        EXPECT_EQ(l.ui.caption(Control::EditBis), QStringLiteral("3"));
+        EXPECT_EQ(l.s().Xo, xo);
+        EXPECT_EQ(l.s().X, x);
+        EXPECT_EQ(l.s().Eigene, own);
+        EXPECT_TRUE(l.ui.messages.empty());
+        EXPECT_EQ(l.ui.focused, Control::ListBoxTaste);
+    }
+
+    // A built-in one in use: the radio of function 1 comes back.
+    LessonCore b(1);
+    ButFunktionAuswaehlenClick(b.c);
+    type(b, QStringLiteral("x^2"));
+    ButAbbrechenClick(b.c);
+    EXPECT_EQ(b.s().FunktionsNummer, 1);
+    EXPECT_FALSE(b.s().ownChosen);
+    EXPECT_TRUE(b.ui.at(Control::Fu1).checked);
+    EXPECT_EQ(b.ui.caption(Control::EditFormel), QString());
+}
+
+}  // namespace
