@@ -21,9 +21,12 @@ bool roundPlacesDefined(const OwnFunction& fn, double a, double b)
     const double scale = std::pow(10.0, std::abs(e));
     const double first = e < 0 ? std::ceil(a * scale) : std::ceil(a / scale);
     const double last = e < 0 ? std::floor(b * scale) : std::floor(b / scale);
-    if (!(last - first < MaxRoundPlaces))
+    if (!(last - first < MaxRoundPlaces) || !(last >= first))
         return true;
-    for (double k = first; k <= last; ++k) {
+    // Counted, not stepped: far out, k + 1 may equal k.
+    const int count = static_cast<int>(last - first);
+    for (int i = 0; i <= count; ++i) {
+        const double k = first + i;
         const double x = e < 0 ? k / scale : k * scale;
         if (!std::isfinite(fn.f(x)))
             return false;
