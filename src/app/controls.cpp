@@ -3,7 +3,6 @@
 
 #include "app/designscale.h"
 #include "app/startpicture.h"
-#include "draw/devicescale.h"
 #include "draw/fonts.h"
 #include "draw/surface.h"
 
