@@ -4,7 +4,6 @@
 #include "app/captionfit.h"
 #include "app/designscale.h"
 #include "app/startpicture.h"
-#include "draw/devicescale.h"
 #include "draw/fonts.h"
 #include "draw/surface.h"
 
