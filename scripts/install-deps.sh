@@ -62,7 +62,6 @@ bsdextrautils                # col
 # worksheet and lesson file checks
 poppler-utils                # pdfinfo, pdftotext, pdftoppm read the printed worksheet
 shared-mime-info             # update-mime-database: the lesson file type in the install tree
-xdg-utils                    # xdg-mime query filetype on an installed example file
 EOF
 )
 

@@ -479,6 +479,224 @@
     </message>
 </context>
 <context>
+    <name>LessonFile</name>
+    <message>
+        <source>Feld „%1“: %2</source>
+        <translation>Field “%1”: %2</translation>
+    </message>
+    <message>
+        <source>erwartet wird %1.</source>
+        <translation>expected: %1.</translation>
+    </message>
+    <message>
+        <source>fehlt.</source>
+        <translation>is missing.</translation>
+    </message>
+    <message>
+        <source>eine ganze Zahl</source>
+        <translation>a whole number</translation>
+    </message>
+    <message>
+        <source>%1 liegt nicht zwischen %2 und %3.</source>
+        <translation>%1 is not between %2 and %3.</translation>
+    </message>
+    <message>
+        <source>eine endliche Zahl als Text mit Dezimalpunkt, z. B. &quot;0.5&quot;</source>
+        <translation>a finite number as text with a decimal point, e.g. &quot;0.5&quot;</translation>
+    </message>
+    <message>
+        <source>true oder false</source>
+        <translation>true or false</translation>
+    </message>
+    <message>
+        <source>ein Text</source>
+        <translation>a text</translation>
+    </message>
+    <message>
+        <source>ein Objekt { … }</source>
+        <translation>an object { … }</translation>
+    </message>
+    <message>
+        <source>eine Liste [ … ]</source>
+        <translation>a list [ … ]</translation>
+    </message>
+    <message>
+        <source>hat %1 Einträge, höchstens %2 sind möglich.</source>
+        <translation>has %1 entries, at most %2 are possible.</translation>
+    </message>
+    <message>
+        <source>erwartet wird eine ganze Zahl ab 1.</source>
+        <translation>expected: a whole number from 1.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat Format %1, dieses Programm liest nur bis Format %2. Eine neuere Version von Talwedler kann sie öffnen.</source>
+        <translation>The file has format %1, this program reads formats up to %2 only. A newer version of Talwedler can open it.</translation>
+    </message>
+    <message>
+        <source>fehlt, obwohl funktion 6 die eigene Funktion wählt.</source>
+        <translation>is missing, although funktion 6 chooses the own function.</translation>
+    </message>
+    <message>
+        <source>erwartet wird &quot;,&quot; oder &quot;.&quot;.</source>
+        <translation>expected: &quot;,&quot; or &quot;.&quot;.</translation>
+    </message>
+    <message>
+        <source>muss größer als XMin sein.</source>
+        <translation>must be greater than XMin.</translation>
+    </message>
+    <message>
+        <source>muss größer als YMin sein.</source>
+        <translation>must be greater than YMin.</translation>
+    </message>
+    <message>
+        <source>erwartet wird &quot;1&quot; oder &quot;-1&quot;.</source>
+        <translation>expected: &quot;1&quot; or &quot;-1&quot;.</translation>
+    </message>
+    <message>
+        <source>muss größer als 0 und höchstens 1000000 sein.</source>
+        <translation>must be greater than 0 and at most 1000000.</translation>
+    </message>
+    <message>
+        <source>braucht mindestens einen Wert.</source>
+        <translation>needs at least one value.</translation>
+    </message>
+    <message>
+        <source>die Werte müssen aufsteigen.</source>
+        <translation>the values must increase.</translation>
+    </message>
+    <message>
+        <source>erwartet werden %1 Listen, eine je Funktion.</source>
+        <translation>expected: %1 lists, one per function.</translation>
+    </message>
+    <message>
+        <source>Lösungen der eigenen Funktion ohne eigeneFunktion.</source>
+        <translation>solutions of the own function without eigeneFunktion.</translation>
+    </message>
+    <message>
+        <source>die Stellen müssen aufsteigen.</source>
+        <translation>the places must increase.</translation>
+    </message>
+    <message>
+        <source>muss größer als 0 sein.</source>
+        <translation>must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist größer als 1 MB; eine Lektion ist viel kleiner.</source>
+        <translation>The file is larger than 1 MB; a lesson is much smaller.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein gültiges JSON (Fehler bei Zeichen %1).</source>
+        <translation>The file is not valid JSON (error at character %1).</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält keine Talwedler-Lektion (kein JSON-Objekt).</source>
+        <translation>The file holds no Talwedler lesson (no JSON object).</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich dort nicht anlegen</source>
+        <translation>The file cannot be created there</translation>
+    </message>
+    <message>
+        <source>Die Datei ließ sich nicht schreiben, vielleicht ist der Datenträger voll</source>
+        <translation>The file could not be written, perhaps the disk is full</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ gibt es nicht.</source>
+        <translation>The file “%1” does not exist.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ lässt sich nicht lesen.</source>
+        <translation>The file “%1” cannot be read.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ist größer als 1 MB; eine Lektion ist viel kleiner.</source>
+        <translation>The file “%1” is larger than 1 MB; a lesson is much smaller.</translation>
+    </message>
+    <message>
+        <source>Die Lektion „%1“ lässt sich nicht öffnen. %2</source>
+        <translation>The lesson “%1” cannot be opened. %2</translation>
+    </message>
+    <message>
+        <source>Feld „Xo“: die Funktion hat an dieser Stelle keinen Wert oder keine Steigung.</source>
+        <translation>Field “Xo”: the function has no value or no slope at this place.</translation>
+    </message>
+    <message>
+        <source>Feld „X“: die Funktion hat an dieser Stelle keinen Wert oder keine Steigung.</source>
+        <translation>Field “X”: the function has no value or no slope at this place.</translation>
+    </message>
+</context>
+<context>
+    <name>LessonMenu</name>
+    <message>
+        <source>Lektion öffnen</source>
+        <translation>Open lesson</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt als PDF</source>
+        <translation>Worksheet as PDF</translation>
+    </message>
+    <message>
+        <source>Lektion speichern</source>
+        <translation>Save lesson</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Talwedler-Lektionen (*.talwedler)</source>
+        <translation>Talwedler lessons (*.talwedler)</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt.pdf</source>
+        <translation>Worksheet.pdf</translation>
+    </message>
+    <message>
+        <source>Lektion.talwedler</source>
+        <translation>Lesson.talwedler</translation>
+    </message>
+    <message>
+        <source>Lektion speichern …</source>
+        <translation>Save lesson …</translation>
+    </message>
+    <message>
+        <source>Lektion öffnen …</source>
+        <translation>Open lesson …</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt drucken …</source>
+        <translation>Print worksheet …</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt als PDF …</source>
+        <translation>Worksheet as PDF …</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt mit Lösungen</source>
+        <translation>Worksheet with solutions</translation>
+    </message>
+    <message>
+        <source>Es läuft noch keine Lektion, die gespeichert werden könnte.</source>
+        <translation>No lesson is running yet that could be saved.</translation>
+    </message>
+    <message>
+        <source>Die Lektion konnte nicht gespeichert werden: %1</source>
+        <translation>The lesson could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>Es läuft noch keine Lektion, deren Arbeitsblatt gedruckt werden könnte.</source>
+        <translation>No lesson is running yet whose worksheet could be printed.</translation>
+    </message>
+    <message>
+        <source>Talwedler-Arbeitsblatt</source>
+        <translation>Talwedler worksheet</translation>
+    </message>
+    <message>
+        <source>Das Arbeitsblatt konnte nicht geschrieben werden: %1</source>
+        <translation>The worksheet could not be written: %1</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Zeichenfläche</source>
@@ -554,6 +772,38 @@
     <message>
         <source>--von und --bis gehören zu --funktion.</source>
         <translation>--from and --to go with --function.</translation>
+    </message>
+    <message>
+        <source>datei</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>Eine Lektion (.talwedler), die geöffnet wird.</source>
+        <translation>A lesson (.talwedler) to open.</translation>
+    </message>
+    <message>
+        <source>[DATEI.talwedler]</source>
+        <translation>[FILE.talwedler]</translation>
+    </message>
+    <message>
+        <source>Schreibt das Arbeitsblatt der Lektion als PDF und endet, ohne Fenster.</source>
+        <translation>Writes the lesson&apos;s worksheet as PDF and ends, without a window.</translation>
+    </message>
+    <message>
+        <source>blatt.pdf</source>
+        <translation>sheet.pdf</translation>
+    </message>
+    <message>
+        <source>Mit --arbeitsblatt: das Lösungsblatt, jede Steigung ausgefüllt.</source>
+        <translation>With --worksheet: the solution sheet, every slope filled in.</translation>
+    </message>
+    <message>
+        <source>--arbeitsblatt braucht eine Lektion und einen Dateinamen, z. B. talwedler stunde.talwedler --arbeitsblatt blatt.pdf</source>
+        <translation>--worksheet needs a lesson and a file name, e.g. talwedler lesson.talwedler --worksheet sheet.pdf</translation>
+    </message>
+    <message>
+        <source>--loesungen gilt nur zusammen mit --arbeitsblatt.</source>
+        <translation>--solutions applies only together with --worksheet.</translation>
     </message>
 </context>
 <context>
@@ -801,6 +1051,77 @@
     <message>
         <source>Vollbild</source>
         <translation>Full screen</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Talwedler – Lösungsblatt</source>
+        <translation>Talwedler – solution sheet</translation>
+    </message>
+    <message>
+        <source>Talwedler – Arbeitsblatt</source>
+        <translation>Talwedler – worksheet</translation>
+    </message>
+    <message>
+        <source>Funktion: %1</source>
+        <translation>Function: %1</translation>
+    </message>
+    <message>
+        <source>Name: ______________________    Datum: ____________</source>
+        <translation>Name: ______________________    Date: ____________</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich dort nicht anlegen (%1)</source>
+        <translation>The file cannot be created there (%1)</translation>
+    </message>
+    <message>
+        <source>Die Datei ließ sich nicht schreiben, vielleicht ist der Datenträger voll (%1)</source>
+        <translation>The file could not be written, perhaps the disk is full (%1)</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Δx</source>
+        <translation>Δx</translation>
+    </message>
+    <message>
+        <source>Steigung m</source>
+        <translation>Slope m</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>f&apos;(x)</source>
+        <translation>f&apos;(x)</translation>
+    </message>
+    <message>
+        <source>f(x) = 0,02 x²</source>
+        <translation>f(x) = 0.02 x²</translation>
+    </message>
+    <message>
+        <source>f(x) = - 0,2 x³ + 0,585 x² + 0,5</source>
+        <translation>f(x) = - 0.2 x³ + 0.585 x² + 0.5</translation>
+    </message>
+    <message>
+        <source>f(x) = 0,6 x⁵ - x³</source>
+        <translation>f(x) = 0.6 x⁵ - x³</translation>
+    </message>
+    <message>
+        <source>f(x) = x² - 4,3 x - 0,1 * |x - 2| + 1,6</source>
+        <translation>f(x) = x² - 4.3 x - 0.1 * |x - 2| + 1.6</translation>
+    </message>
+    <message>
+        <source>Lektion 2: Momentan-Steigung</source>
+        <translation>Lesson 2: instantaneous slope</translation>
+    </message>
+    <message>
+        <source>Lektion 1: Durchschnitts-Steigung</source>
+        <translation>Lesson 1: average slope</translation>
     </message>
 </context>
 <context>

@@ -19,27 +19,22 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("LessonMenu", text);
-}
-
 constexpr QKeyCombination LessonKeys[] = {Qt::CTRL | Qt::Key_S, Qt::CTRL | Qt::Key_O, Qt::CTRL | Qt::Key_P};
 
 // Qt's own dialog, so it speaks the program's language.
 QString fileDialog(QWidget* parent, LessonMenu::Chooser kind)
 {
     const bool pdf = kind == LessonMenu::Chooser::Pdf;
-    const QString title = kind == LessonMenu::Chooser::Open ? tr("Lektion öffnen")
-                          : pdf                             ? tr("Arbeitsblatt als PDF")
-                                                            : tr("Lektion speichern");
-    const QString filter = pdf ? tr("PDF-Dateien (*.pdf)") : tr("Talwedler-Lektionen (*.talwedler)");
+    const QString title = kind == LessonMenu::Chooser::Open ? QCoreApplication::translate("LessonMenu", "Lektion öffnen")
+                          : pdf                             ? QCoreApplication::translate("LessonMenu", "Arbeitsblatt als PDF")
+                                                            : QCoreApplication::translate("LessonMenu", "Lektion speichern");
+    const QString filter = pdf ? QCoreApplication::translate("LessonMenu", "PDF-Dateien (*.pdf)") : QCoreApplication::translate("LessonMenu", "Talwedler-Lektionen (*.talwedler)");
     QFileDialog dialog(parent, title, QDir::homePath(), filter);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (kind != LessonMenu::Chooser::Open) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(pdf ? QStringLiteral("pdf") : QStringLiteral("talwedler"));
-        dialog.selectFile(pdf ? tr("Arbeitsblatt.pdf") : tr("Lektion.talwedler"));
+        dialog.selectFile(pdf ? QCoreApplication::translate("LessonMenu", "Arbeitsblatt.pdf") : QCoreApplication::translate("LessonMenu", "Lektion.talwedler"));
     } else {
         dialog.setFileMode(QFileDialog::ExistingFile);
     }
@@ -56,7 +51,7 @@ LessonMenu::LessonMenu(QWidget* window, QWidget* pictureBox, Core& core)
     open_ = addCommand(QT_TRANSLATE_NOOP("LessonMenu", "Lektion öffnen …"), LessonKeys[1], &LessonMenu::open);
     print_ = addCommand(QT_TRANSLATE_NOOP("LessonMenu", "Arbeitsblatt drucken …"), LessonKeys[2], &LessonMenu::print);
     pdf_ = addCommand(QT_TRANSLATE_NOOP("LessonMenu", "Arbeitsblatt als PDF …"), QKeySequence(), &LessonMenu::pdf);
-    solutions_ = new QAction(tr("Arbeitsblatt mit Lösungen"), this);
+    solutions_ = new QAction(QCoreApplication::translate("LessonMenu", "Arbeitsblatt mit Lösungen"), this);
     solutions_->setCheckable(true);
     auto* separator = new QAction(this);
     separator->setSeparator(true);
@@ -67,7 +62,7 @@ LessonMenu::LessonMenu(QWidget* window, QWidget* pictureBox, Core& core)
 
 QAction* LessonMenu::addCommand(const char* text, const QKeySequence& key, void (LessonMenu::*run)())
 {
-    auto* action = new QAction(tr(text), this);
+    auto* action = new QAction(QCoreApplication::translate("LessonMenu", text), this);
     action->setShortcut(key);
     action->setShortcutContext(Qt::WindowShortcut);
     window_->addAction(action);
@@ -106,7 +101,7 @@ bool LessonMenu::openFile(const QString& path)
 void LessonMenu::save()
 {
     if (!lessonRunning(core_)) {
-        tell(tr("Es läuft noch keine Lektion, die gespeichert werden könnte."));
+        tell(QCoreApplication::translate("LessonMenu", "Es läuft noch keine Lektion, die gespeichert werden könnte."));
         return;
     }
     const QString path = choose(Chooser::Save);
@@ -114,7 +109,7 @@ void LessonMenu::save()
         return;
     const QString error = saveLessonFile(core_.s, path);
     if (!error.isEmpty())
-        tell(tr("Die Lektion konnte nicht gespeichert werden: %1").arg(error));
+        tell(QCoreApplication::translate("LessonMenu", "Die Lektion konnte nicht gespeichert werden: %1").arg(error));
 }
 
 void LessonMenu::open()
@@ -127,12 +122,12 @@ void LessonMenu::open()
 void LessonMenu::print()
 {
     if (!lessonRunning(core_)) {
-        tell(tr("Es läuft noch keine Lektion, deren Arbeitsblatt gedruckt werden könnte."));
+        tell(QCoreApplication::translate("LessonMenu", "Es läuft noch keine Lektion, deren Arbeitsblatt gedruckt werden könnte."));
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-    printer.setDocName(tr("Talwedler-Arbeitsblatt"));
+    printer.setDocName(QCoreApplication::translate("LessonMenu", "Talwedler-Arbeitsblatt"));
     QPrintDialog dialog(&printer, window_);
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -142,7 +137,7 @@ void LessonMenu::print()
 void LessonMenu::pdf()
 {
     if (!lessonRunning(core_)) {
-        tell(tr("Es läuft noch keine Lektion, deren Arbeitsblatt gedruckt werden könnte."));
+        tell(QCoreApplication::translate("LessonMenu", "Es läuft noch keine Lektion, deren Arbeitsblatt gedruckt werden könnte."));
         return;
     }
     const QString path = choose(Chooser::Pdf);
@@ -150,5 +145,5 @@ void LessonMenu::pdf()
         return;
     const QString error = writeWorksheetPdf(core_.s, solutions_->isChecked(), path);
     if (!error.isEmpty())
-        tell(tr("Das Arbeitsblatt konnte nicht geschrieben werden: %1").arg(error));
+        tell(QCoreApplication::translate("LessonMenu", "Das Arbeitsblatt konnte nicht geschrieben werden: %1").arg(error));
 }

@@ -51,16 +51,15 @@ QStringList names(Language language, const char* german, const char* english)
     return both;
 }
 
-
 // Lesson files and worksheets: the file is the one positional argument.
 void declareLessonOptions(QCommandLineParser& parser, const QTranslator* texts, Language language)
 {
-    parser.addPositionalArgument(QStringLiteral("datei"),
+    parser.addPositionalArgument(text(texts, QT_TRANSLATE_NOOP("Options", "datei")),
                                  text(texts, QT_TRANSLATE_NOOP("Options", "Eine Lektion (.talwedler), die geöffnet wird.")),
-                                 QStringLiteral("[DATEI.talwedler]"));
+                                 text(texts, QT_TRANSLATE_NOOP("Options", "[DATEI.talwedler]")));
     parser.addOption({names(language, "arbeitsblatt", "worksheet"),
                       text(texts, QT_TRANSLATE_NOOP("Options", "Schreibt das Arbeitsblatt der Lektion als PDF und endet, ohne Fenster.")),
-                      QStringLiteral("blatt.pdf")});
+                      text(texts, QT_TRANSLATE_NOOP("Options", "blatt.pdf"))});
     parser.addOption({names(language, "loesungen", "solutions"),
                       text(texts, QT_TRANSLATE_NOOP("Options", "Mit --arbeitsblatt: das Lösungsblatt, jede Steigung ausgefüllt."))});
 }

@@ -6,31 +6,22 @@
 #include <QCoreApplication>
 #include <cmath>
 
-namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("LessonFile", text);
-}
-
-}  // namespace
-
 void FieldReader::fail(const QString& field, const QString& what)
 {
     if (ok())
-        *problem_ = tr("Feld „%1“: %2").arg(field, what);
+        *problem_ = QCoreApplication::translate("LessonFile", "Feld „%1“: %2").arg(field, what);
 }
 
 void FieldReader::wrongType(const QString& field, const char* expected)
 {
-    fail(field, tr("erwartet wird %1.").arg(tr(expected)));
+    fail(field, QCoreApplication::translate("LessonFile", "erwartet wird %1.").arg(QCoreApplication::translate("LessonFile", expected)));
 }
 
 QJsonValue FieldReader::get(const QJsonObject& o, const QString& field, const QString& key)
 {
     const auto it = o.constFind(key);
     if (it == o.constEnd()) {
-        fail(field, tr("fehlt."));
+        fail(field, QCoreApplication::translate("LessonFile", "fehlt."));
         return QJsonValue(QJsonValue::Undefined);
     }
     return it.value();
@@ -44,7 +35,7 @@ int FieldReader::integer(const QJsonValue& v, const QString& field, int lo, int 
         return lo;
     }
     if (d < lo || d > hi) {
-        fail(field, tr("%1 liegt nicht zwischen %2 und %3.").arg(v.toDouble()).arg(lo).arg(hi));
+        fail(field, QCoreApplication::translate("LessonFile", "%1 liegt nicht zwischen %2 und %3.").arg(v.toDouble()).arg(lo).arg(hi));
         return lo;
     }
     return static_cast<int>(d);
@@ -95,7 +86,7 @@ QJsonArray FieldReader::array(const QJsonValue& v, const QString& field, int mos
     }
     const QJsonArray a = v.toArray();
     if (a.size() > most) {
-        fail(field, tr("hat %1 Einträge, höchstens %2 sind möglich.").arg(a.size()).arg(most));
+        fail(field, QCoreApplication::translate("LessonFile", "hat %1 Einträge, höchstens %2 sind möglich.").arg(a.size()).arg(most));
         return {};
     }
     return a;

@@ -11,11 +11,6 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("LessonFile", text);
-}
-
 QString key(const char* name)
 {
     return QString::fromLatin1(name);
@@ -46,9 +41,9 @@ void readFormat(FieldReader& r, const ObjectFields& top)
     const QJsonValue v = top.get("format");
     const double d = v.toDouble(std::nan(""));
     if (r.ok() && (!v.isDouble() || d != std::floor(d) || d < 1)) {
-        r.fail(key("format"), tr("erwartet wird eine ganze Zahl ab 1."));
+        r.fail(key("format"), QCoreApplication::translate("LessonFile", "erwartet wird eine ganze Zahl ab 1."));
     } else if (r.ok() && d > LessonFormat) {
-        r.fail(key("format"), tr("Die Datei hat Format %1, dieses Programm liest nur bis Format %2. "
+        r.fail(key("format"), QCoreApplication::translate("LessonFile", "Die Datei hat Format %1, dieses Programm liest nur bis Format %2. "
                                  "Eine neuere Version von Talwedler kann sie öffnen.")
                                   .arg(v.toDouble()).arg(LessonFormat));
     }
@@ -58,7 +53,7 @@ void readOwn(FieldReader& r, const ObjectFields& top, LessonFile& l)
 {
     if (!top.has("eigeneFunktion")) {
         if (l.FunktionsNummer == OwnFunctionNumber)
-            r.fail(top.name("eigeneFunktion"), tr("fehlt, obwohl funktion 6 die eigene Funktion wählt."));
+            r.fail(top.name("eigeneFunktion"), QCoreApplication::translate("LessonFile", "fehlt, obwohl funktion 6 die eigene Funktion wählt."));
         return;
     }
     const QJsonObject o = top.object("eigeneFunktion");
@@ -67,7 +62,7 @@ void readOwn(FieldReader& r, const ObjectFields& top, LessonFile& l)
     f.formula = own.text("formel");
     const QString point = own.text("dezimalzeichen");
     if (r.ok() && point != QLatin1String(",") && point != QLatin1String("."))
-        r.fail(own.name("dezimalzeichen"), tr("erwartet wird \",\" oder \".\"."));
+        r.fail(own.name("dezimalzeichen"), QCoreApplication::translate("LessonFile", "erwartet wird \",\" oder \".\"."));
     f.decimalPoint = point.isEmpty() ? QLatin1Char(',') : point.at(0);
     f.von = own.number("von");
     f.bis = own.number("bis");
@@ -88,9 +83,9 @@ void readWindow(FieldReader& r, const ObjectFields& top, LessonFile& l)
     l.YMin = w.number("YMin");
     l.YMax = w.number("YMax");
     if (r.ok() && !(l.XMin < l.XMax && std::isfinite(l.XMax - l.XMin)))
-        r.fail(w.name("XMax"), tr("muss größer als XMin sein."));
+        r.fail(w.name("XMax"), QCoreApplication::translate("LessonFile", "muss größer als XMin sein."));
     if (r.ok() && !(l.YMin < l.YMax && std::isfinite(l.YMax - l.YMin)))
-        r.fail(w.name("YMax"), tr("muss größer als YMin sein."));
+        r.fail(w.name("YMax"), QCoreApplication::translate("LessonFile", "muss größer als YMin sein."));
 }
 
 void readView(FieldReader& r, const ObjectFields& top, LessonFile& l)
@@ -103,13 +98,13 @@ void readView(FieldReader& r, const ObjectFields& top, LessonFile& l)
     readWindow(r, top, l);
     l.Fahrtrichtung = top.number("Fahrtrichtung");
     if (r.ok() && l.Fahrtrichtung != 1.0 && l.Fahrtrichtung != -1.0)
-        r.fail(top.name("Fahrtrichtung"), tr("erwartet wird \"1\" oder \"-1\"."));
+        r.fail(top.name("Fahrtrichtung"), QCoreApplication::translate("LessonFile", "erwartet wird \"1\" oder \"-1\"."));
     l.Blickrichtung = top.number("Blickrichtung");
     if (r.ok() && l.Blickrichtung != 1.0 && l.Blickrichtung != -1.0)
-        r.fail(top.name("Blickrichtung"), tr("erwartet wird \"1\" oder \"-1\"."));
+        r.fail(top.name("Blickrichtung"), QCoreApplication::translate("LessonFile", "erwartet wird \"1\" oder \"-1\"."));
     l.TalwedlerGroesse = top.number("TalwedlerGroesse");
     if (r.ok() && !(l.TalwedlerGroesse > 0 && l.TalwedlerGroesse <= 1e6))
-        r.fail(top.name("TalwedlerGroesse"), tr("muss größer als 0 und höchstens 1000000 sein."));
+        r.fail(top.name("TalwedlerGroesse"), QCoreApplication::translate("LessonFile", "muss größer als 0 und höchstens 1000000 sein."));
     l.LaengeX = top.integer("LaengeX", 0, 1000);
     l.LaengeXo = top.integer("LaengeXo", 0, 1000);
     l.TalwedlerSichtbar = top.boolean("TalwedlerSichtbar");
@@ -123,12 +118,12 @@ LessonPoint readPoint(FieldReader& r, const QJsonValue& v, const QString& path)
     LessonPoint point{r.longNumber(p.get("Xo"), p.name("Xo")), {}};
     const QJsonArray werte = r.array(p.get("Werte"), p.name("Werte"), MaxWerte);
     if (r.ok() && werte.isEmpty())
-        r.fail(p.name("Werte"), tr("braucht mindestens einen Wert."));
+        r.fail(p.name("Werte"), QCoreApplication::translate("LessonFile", "braucht mindestens einen Wert."));
     for (int j = 0; j < werte.size() && r.ok(); ++j) {
         const QString name = p.name("Werte") + QStringLiteral("[%1]").arg(j + 1);
         point.Werte.push_back(r.longNumber(werte.at(j), name));
         if (r.ok() && j > 0 && !(point.Werte[j - 1] < point.Werte[j]))
-            r.fail(name, tr("die Werte müssen aufsteigen."));
+            r.fail(name, QCoreApplication::translate("LessonFile", "die Werte müssen aufsteigen."));
     }
     return point;
 }
@@ -137,17 +132,17 @@ void readSolutions(FieldReader& r, const ObjectFields& top, LessonFile& l)
 {
     const QJsonArray all = r.array(top.get("Loesungen"), top.name("Loesungen"), OwnFunctionNumber);
     if (r.ok() && all.size() != OwnFunctionNumber)
-        r.fail(top.name("Loesungen"), tr("erwartet werden %1 Listen, eine je Funktion.").arg(OwnFunctionNumber));
+        r.fail(top.name("Loesungen"), QCoreApplication::translate("LessonFile", "erwartet werden %1 Listen, eine je Funktion.").arg(OwnFunctionNumber));
     for (int f = 1; f <= all.size() && r.ok(); ++f) {
         const QString path = top.name("Loesungen") + QStringLiteral("[%1]").arg(f);
         const QJsonArray points = r.array(all.at(f - 1), path, MaxLoesungen);
         if (r.ok() && !points.isEmpty() && f == OwnFunctionNumber && !l.own)
-            r.fail(path, tr("Lösungen der eigenen Funktion ohne eigeneFunktion."));
+            r.fail(path, QCoreApplication::translate("LessonFile", "Lösungen der eigenen Funktion ohne eigeneFunktion."));
         for (int i = 0; i < points.size() && r.ok(); ++i) {
             const QString name = path + QStringLiteral("[%1]").arg(i + 1);
             l.Loesungen[f].push_back(readPoint(r, points.at(i), name));
             if (r.ok() && i > 0 && !(l.Loesungen[f][i - 1].Xo < l.Loesungen[f][i].Xo))
-                r.fail(name + QStringLiteral(".Xo"), tr("die Stellen müssen aufsteigen."));
+                r.fail(name + QStringLiteral(".Xo"), QCoreApplication::translate("LessonFile", "die Stellen müssen aufsteigen."));
         }
     }
     l.Guthaben = top.integer("Guthaben", 0, 1000000);
@@ -176,9 +171,9 @@ void readGrid(FieldReader& r, const ObjectFields& top, LessonFile& l)
     l.RasterX = top.number("RasterX");
     l.RasterY = top.number("RasterY");
     if (r.ok() && !(l.RasterX > 0))
-        r.fail(top.name("RasterX"), tr("muss größer als 0 sein."));
+        r.fail(top.name("RasterX"), QCoreApplication::translate("LessonFile", "muss größer als 0 sein."));
     if (r.ok() && !(l.RasterY > 0))
-        r.fail(top.name("RasterY"), tr("muss größer als 0 sein."));
+        r.fail(top.name("RasterY"), QCoreApplication::translate("LessonFile", "muss größer als 0 sein."));
     l.NullLinie = top.boolean("NullLinie");
 }
 
@@ -188,17 +183,17 @@ LessonReading readLessonFields(const QByteArray& bytes)
 {
     LessonReading result;
     if (bytes.size() > MaxLessonFileBytes) {
-        result.message = tr("Die Datei ist größer als 1 MB; eine Lektion ist viel kleiner.");
+        result.message = QCoreApplication::translate("LessonFile", "Die Datei ist größer als 1 MB; eine Lektion ist viel kleiner.");
         return result;
     }
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) {
-        result.message = tr("Die Datei ist kein gültiges JSON (Fehler bei Zeichen %1).").arg(error.offset);
+        result.message = QCoreApplication::translate("LessonFile", "Die Datei ist kein gültiges JSON (Fehler bei Zeichen %1).").arg(error.offset);
         return result;
     }
     if (!doc.isObject()) {
-        result.message = tr("Die Datei enthält keine Talwedler-Lektion (kein JSON-Objekt).");
+        result.message = QCoreApplication::translate("LessonFile", "Die Datei enthält keine Talwedler-Lektion (kein JSON-Objekt).");
         return result;
     }
     const QJsonObject o = doc.object();

@@ -18,11 +18,6 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("LessonFile", text);
-}
-
 // The system's own text stays in brackets: it is often the only exact clue.
 QString withReason(const QString& ours, const QString& system)
 {
@@ -106,15 +101,15 @@ QString saveLessonFile(const ProgramState& s, const QString& path)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return withReason(tr("Die Datei lässt sich dort nicht anlegen"), file.errorString());
+        return withReason(QCoreApplication::translate("LessonFile", "Die Datei lässt sich dort nicht anlegen"), file.errorString());
     const QByteArray bytes = writeLesson(lessonFromState(s));
     if (file.write(bytes) != bytes.size()) {
         const QString why = file.errorString();
         file.cancelWriting();
-        return withReason(tr("Die Datei ließ sich nicht schreiben, vielleicht ist der Datenträger voll"), why);
+        return withReason(QCoreApplication::translate("LessonFile", "Die Datei ließ sich nicht schreiben, vielleicht ist der Datenträger voll"), why);
     }
     if (!file.commit())
-        return withReason(tr("Die Datei ließ sich nicht schreiben, vielleicht ist der Datenträger voll"),
+        return withReason(QCoreApplication::translate("LessonFile", "Die Datei ließ sich nicht schreiben, vielleicht ist der Datenträger voll"),
                           file.errorString());
     return QString();
 }
@@ -125,15 +120,15 @@ LessonReading readLessonFile(const QString& path)
     const QString name = QFileInfo(path).fileName();
     QFile file(path);
     if (!QFileInfo::exists(path)) {
-        r.message = tr("Die Datei „%1“ gibt es nicht.").arg(name);
+        r.message = QCoreApplication::translate("LessonFile", "Die Datei „%1“ gibt es nicht.").arg(name);
     } else if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-        r.message = withReason(tr("Die Datei „%1“ lässt sich nicht lesen.").arg(name), file.errorString());
+        r.message = withReason(QCoreApplication::translate("LessonFile", "Die Datei „%1“ lässt sich nicht lesen.").arg(name), file.errorString());
     } else if (file.size() > MaxLessonFileBytes) {
-        r.message = tr("Die Datei „%1“ ist größer als 1 MB; eine Lektion ist viel kleiner.").arg(name);
+        r.message = QCoreApplication::translate("LessonFile", "Die Datei „%1“ ist größer als 1 MB; eine Lektion ist viel kleiner.").arg(name);
     } else {
         r = readLesson(file.read(MaxLessonFileBytes + 1));
         if (!r.lesson)
-            r.message = tr("Die Lektion „%1“ lässt sich nicht öffnen. %2").arg(name, r.message);
+            r.message = QCoreApplication::translate("LessonFile", "Die Lektion „%1“ lässt sich nicht öffnen. %2").arg(name, r.message);
     }
     return r;
 }
@@ -144,9 +139,9 @@ QString openLesson(Core& c, const LessonFile& l)
     t.FunktionsNummer = l.FunktionsNummer;
     t.Eigene = l.own ? l.own->function : nullptr;
     if (!usableAt(t, l.Xo))
-        return tr("Feld „Xo“: die Funktion hat an dieser Stelle keinen Wert oder keine Steigung.");
+        return QCoreApplication::translate("LessonFile", "Feld „Xo“: die Funktion hat an dieser Stelle keinen Wert oder keine Steigung.");
     if (!usableAt(t, l.X))
-        return tr("Feld „X“: die Funktion hat an dieser Stelle keinen Wert oder keine Steigung.");
+        return QCoreApplication::translate("LessonFile", "Feld „X“: die Funktion hat an dieser Stelle keinen Wert oder keine Steigung.");
     if (!lessonRunning(c))
         l.Momentanmodus ? ButStart2Click(c) : ButStart1Click(c);
     setLessonKind(c, l.Momentanmodus);
@@ -169,7 +164,7 @@ QString openLessonFile(Core& c, const QString& path)
     const LessonReading r = readLessonFile(path);
     QString message = r.lesson ? openLesson(c, *r.lesson) : r.message;
     if (r.lesson && !message.isEmpty())
-        message = tr("Die Lektion „%1“ lässt sich nicht öffnen. %2").arg(QFileInfo(path).fileName(), message);
+        message = QCoreApplication::translate("LessonFile", "Die Lektion „%1“ lässt sich nicht öffnen. %2").arg(QFileInfo(path).fileName(), message);
     if (!message.isEmpty())
         c.ui.showMessage(message);
     return message;

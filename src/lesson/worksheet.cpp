@@ -16,11 +16,6 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Worksheet", text);
-}
-
 // Page geometry in millimetres, turned into device units by Page.
 constexpr double MarginMm = 15;
 constexpr double RowMm = 4.4;
@@ -47,7 +42,7 @@ double paintHeader(Page& pg, const ProgramState& s, bool solutions)
     double y = pg.area.top();
     pg.p.setPen(Qt::black);
     pg.p.setFont(sheetFont(pg, 16, true));
-    const QString title = solutions ? tr("Talwedler – Lösungsblatt") : tr("Talwedler – Arbeitsblatt");
+    const QString title = solutions ? QCoreApplication::translate("Worksheet", "Talwedler – Lösungsblatt") : QCoreApplication::translate("Worksheet", "Talwedler – Arbeitsblatt");
     pg.p.drawText(QRectF(pg.area.left(), y, pg.area.width(), pg.mm(8)), Qt::AlignLeft | Qt::AlignVCenter, title);
     y += pg.mm(9);
     pg.p.setFont(sheetFont(pg, 11));
@@ -55,11 +50,11 @@ double paintHeader(Page& pg, const ProgramState& s, bool solutions)
                   worksheetLesson(s));
     y += pg.mm(6);
     pg.p.drawText(QRectF(pg.area.left(), y, pg.area.width(), pg.mm(6)), Qt::AlignLeft | Qt::AlignVCenter,
-                  tr("Funktion: %1").arg(worksheetFormula(s)));
+                  QCoreApplication::translate("Worksheet", "Funktion: %1").arg(worksheetFormula(s)));
     y += pg.mm(6);
     if (!solutions) {
         pg.p.drawText(QRectF(pg.area.left(), y, pg.area.width(), pg.mm(7)), Qt::AlignLeft | Qt::AlignVCenter,
-                      tr("Name: ______________________    Datum: ____________"));
+                      QCoreApplication::translate("Worksheet", "Name: ______________________    Datum: ____________"));
         y += pg.mm(7);
     }
     return y + pg.mm(2);
@@ -148,16 +143,16 @@ QString writeWorksheetPdf(const ProgramState& s, bool solutions, const QString& 
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return tr("Die Datei lässt sich dort nicht anlegen (%1)").arg(file.errorString());
+        return QCoreApplication::translate("Worksheet", "Die Datei lässt sich dort nicht anlegen (%1)").arg(file.errorString());
     {
         QPdfWriter writer(&file);
         writer.setResolution(300);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-        writer.setTitle(solutions ? tr("Talwedler – Lösungsblatt") : tr("Talwedler – Arbeitsblatt"));
+        writer.setTitle(solutions ? QCoreApplication::translate("Worksheet", "Talwedler – Lösungsblatt") : QCoreApplication::translate("Worksheet", "Talwedler – Arbeitsblatt"));
         writer.setCreator(QStringLiteral("Talwedler"));
         paintWorksheet(writer, s, solutions);
     }
     if (!file.commit())
-        return tr("Die Datei ließ sich nicht schreiben, vielleicht ist der Datenträger voll (%1)").arg(file.errorString());
+        return QCoreApplication::translate("Worksheet", "Die Datei ließ sich nicht schreiben, vielleicht ist der Datenträger voll (%1)").arg(file.errorString());
     return QString();
 }

@@ -10,11 +10,6 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Worksheet", text);
-}
-
 // Eight significant digits are plenty on paper.
 QString slopeText(long double m)
 {
@@ -49,7 +44,7 @@ std::vector<long double> secantSteps(const ProgramState& s, std::vector<long dou
 WorksheetTable secantTable(const ProgramState& s, bool solutions)
 {
     WorksheetTable t;
-    t.headings = {tr("X"), tr("Δx"), tr("Steigung m")};
+    t.headings = {QCoreApplication::translate("Worksheet", "X"), QCoreApplication::translate("Worksheet", "Δx"), QCoreApplication::translate("Worksheet", "Steigung m")};
     std::vector<long double> solved;
     const long double fo = Zuweisung(s, 1, s.Xo);
     for (long double dx : secantSteps(s, solved)) {
@@ -64,7 +59,7 @@ WorksheetTable secantTable(const ProgramState& s, bool solutions)
 WorksheetTable traceTable(const ProgramState& s, bool solutions)
 {
     WorksheetTable t;
-    t.headings = {tr("x"), tr("f'(x)")};
+    t.headings = {QCoreApplication::translate("Worksheet", "x"), QCoreApplication::translate("Worksheet", "f'(x)")};
     for (int k = 0; k <= s.AbleitungsAnzahl && k <= MaxAbleitungsIndex; ++k) {
         const AbleitungsPunkt& p = s.AbleitungsFeld[k];
         const QString m = !(solutions || p.Markiert) ? QString()
@@ -99,10 +94,10 @@ QString worksheetFormula(const ProgramState& s)
         return QStringLiteral("f(x) = ") + ownFormula(s);
     if (n < 1 || n > 5)
         return QString();
-    return tr(Formulas[n]);
+    return QCoreApplication::translate("Worksheet", Formulas[n]);
 }
 
 QString worksheetLesson(const ProgramState& s)
 {
-    return s.Momentanmodus ? tr("Lektion 2: Momentan-Steigung") : tr("Lektion 1: Durchschnitts-Steigung");
+    return s.Momentanmodus ? QCoreApplication::translate("Worksheet", "Lektion 2: Momentan-Steigung") : QCoreApplication::translate("Worksheet", "Lektion 1: Durchschnitts-Steigung");
 }

@@ -34,9 +34,11 @@ Talwedler: die Ableitung als Skipiste.
 Optionen:" ] || fail "$arg: head of the help"
   grep -Eqx '  -h, --help +Zeigt diese Hilfe und endet\.' "$out" || fail "$arg: --help line"
   grep -Eqx '  -v, --version +Zeigt die Version und endet\.' "$out" || fail "$arg: --version line"
-  # Every line after the header is one option with its description.
-  tail -n +5 "$out" | grep -Evx '  (-[a-zA-Z?], )?--[a-z-]+(, --[a-z-]+)?( <[^>]+>)? {2,}[^ ].*' \
+  # Every line after the header is an option or the lesson file argument
+  # with its description, or a description's wrapped continuation.
+  tail -n +5 "$out" | grep -Evx '  ((-[a-zA-Z?], )?--[a-z-]+(, --[a-z-]+)?( <[^>]+>)?|[a-z]+) {2,}[^ ].*| {20,}[^ ].*' \
     && fail "$arg: a line that is not one option with its description"
+  grep -Eq '^  datei +Eine Lektion' "$out" || fail "$arg: the lesson file argument"
   ! grep -Eq 'Usage|Options|options\]|platform|--style' "$out" || fail "$arg: English words or Qt's options"
 done
 cp "$out" "$help"

@@ -319,6 +319,7 @@ public:
     }
 
     bool running() const { return lessonRunning(c_); }
+    bool panelOpen() const { return ui_.at(Control::PanelGroupFu).visible; }
 
     // The state's main values, for the failure report.
     std::string where() const

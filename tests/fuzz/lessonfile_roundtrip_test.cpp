@@ -6,6 +6,7 @@
 // raises or lowers the amount of work.
 #include "command_fuzzer.h"
 
+#include "draw/axisscale.h"
 #include "lesson/lessonfile.h"
 #include "lesson/lessonopen.h"
 
@@ -112,9 +113,13 @@ TEST_P(LessonFileRoundTrip, SameStateAndPictureAfterSaveAndOpen)
             const QString refused = openLesson(*target, *r.lesson);
             ASSERT_TRUE(refused.isEmpty()) << refused.toStdString();
             // A radio button clicked on the open panel changes the function
-            // before the picture follows; the file has the state.
+            // before the picture follows; the file has the state. Its ticks
+            // still belong to the function before, and the own function has
+            // its own tick rule: the file's function is scaled anew.
             mirror.s = f.core().s;
             mirror.s.AktiveZeichenflaeche = &mirror.ZeichenFlaeche1;
+            if (f.panelOpen())
+                AutoSkal(mirror.s);
             redraw(mirror);
             stale += f.core().ZeichenFlaeche1.image() == mirror.ZeichenFlaeche1.image() ? 0 : 1;
             const std::string why = differences(mirror.s, target->s);

@@ -61,8 +61,8 @@ zcat "$man" | cmp -s - "$src/talwedler.1" || fail "installed manual page differs
 head -n 1 "$doc/copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
   || fail "copyright is not in the machine-readable format"
 
-# The lesson files' type: the package file, and the desktop's answer for an
-# example file once the MIME database of a copy of the tree is built.
+# The lesson files' type: the package file, and the MIME database built
+# from it in a copy of the tree.
 mime=$prefix/share/mime/packages/talwedler.xml
 [ -s "$mime" ] || fail "missing $mime"
 grep -q '<mime-type type="application/x-talwedler">' "$mime" || fail "no application/x-talwedler"
@@ -70,9 +70,13 @@ grep -q '<glob pattern="\*.talwedler"/>' "$mime" || fail "no *.talwedler glob"
 mkdir -p "$scratch/share/mime/packages"
 cp "$mime" "$scratch/share/mime/packages/"
 update-mime-database "$scratch/share/mime" || fail "update-mime-database"
-printf '{"format": 1}\n' > "$scratch/stunde.talwedler"
-type=$(XDG_DATA_DIRS="$scratch/share:/usr/share" XDG_DATA_HOME="$scratch/none" xdg-mime query filetype "$scratch/stunde.talwedler")
-[ "$type" = application/x-talwedler ] || fail "xdg-mime query filetype gives '$type'"
+# What every desktop's file manager reads: the glob table and the type's
+# own entry, with JSON as its parent.
+grep -qx '50:application/x-talwedler:\*\.talwedler' "$scratch/share/mime/globs2" \
+  || fail "the MIME database has no *.talwedler glob"
+grep -qx 'application/x-talwedler application/json' "$scratch/share/mime/subclasses" \
+  || fail "the MIME database does not know the lesson type as JSON"
+[ -s "$scratch/share/mime/application/x-talwedler.xml" ] || fail "no MIME entry for application/x-talwedler"
 
 # Nothing but these eight files is installed.
 count=$(find "$prefix" -type f | wc -l)

@@ -153,7 +153,9 @@ TEST(DirectInput, RefusedStepAtAnUndefinedPlaceOfTheOwnFunction)
     EXPECT_TRUE(out.refused);
     EXPECT_EQ(out.steps, moves - 1);
     EXPECT_GT(out.steps, 0);
-    EXPECT_EQ(dragged.ui.messages.size(), 1u);  // the command's own word, once
+    // The command's own note, in the picture, and no box to close.
+    EXPECT_TRUE(dragged.ui.messages.empty());
+    EXPECT_EQ(s.SchrittHinweis, SchrittHinweisArt::StelleUndefiniert);
     expectSame(dragged, keyed);
 }
 

@@ -61,5 +61,5 @@ TEST(Options, HelpFollowsTheLocaleUnlessTheCommandLineChooses)
     // The option wins over the locale, also for the help itself.
     EXPECT_TRUE(parse({"--help", "--sprache", "en"}).out.contains(QStringLiteral("Shows this help")));
     EXPECT_TRUE(parse({"--language=de", "--help"}, Language::English).out.contains(QStringLiteral("Zeigt diese")));
-    EXPECT_TRUE(parse({"stray"}, Language::English).err.startsWith(QStringLiteral("Unknown argument: stray\n")));
+    EXPECT_TRUE(parse({"stunde.talwedler", "stray"}, Language::English).err.startsWith(QStringLiteral("Unknown argument: stray\n")));
 }
