@@ -62,6 +62,8 @@ bsdextrautils                # col
 # worksheet and lesson file checks
 poppler-utils                # pdfinfo, pdftotext, pdftoppm read the printed worksheet
 shared-mime-info             # update-mime-database: the lesson file type in the install tree
+xdg-utils                    # xdg-mime query filetype on an example lesson file
+libfile-mimeinfo-perl        # mimetype, through which xdg-mime reads the MIME database outside a desktop
 EOF
 )
 

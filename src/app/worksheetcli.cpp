@@ -2,6 +2,7 @@
 #include "app/worksheetcli.h"
 
 #include "app/translations.h"
+#include "core/language.h"
 #include "draw/fonts.h"
 #include "lesson/lessonopen.h"
 #include "lesson/worksheet.h"
@@ -9,6 +10,7 @@
 
 #include <QGuiApplication>
 #include <QHash>
+#include <QLocale>
 #include <cstdio>
 
 namespace {
@@ -53,6 +55,8 @@ int writeWorksheetFromCommandLine(int argc, char** argv, const StartOptions& opt
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const auto programTexts = installProgramTexts(language);
+    // The sheet's numbers as the window shows them: 0,5 or 0.5.
+    QLocale::setDefault(numberLocale(language));
     loadFonts();
     SilentUi ui;
     Core core(ui);

@@ -69,7 +69,7 @@ grep -q '<mime-type type="application/x-talwedler">' "$mime" || fail "no applica
 grep -q '<glob pattern="\*.talwedler"/>' "$mime" || fail "no *.talwedler glob"
 mkdir -p "$scratch/share/mime/packages"
 cp "$mime" "$scratch/share/mime/packages/"
-update-mime-database "$scratch/share/mime" || fail "update-mime-database"
+update-mime-database "$scratch/share/mime" >/dev/null || fail "update-mime-database"
 # What every desktop's file manager reads: the glob table and the type's
 # own entry, with JSON as its parent.
 grep -qx '50:application/x-talwedler:\*\.talwedler' "$scratch/share/mime/globs2" \
@@ -77,6 +77,11 @@ grep -qx '50:application/x-talwedler:\*\.talwedler' "$scratch/share/mime/globs2"
 grep -qx 'application/x-talwedler application/json' "$scratch/share/mime/subclasses" \
   || fail "the MIME database does not know the lesson type as JSON"
 [ -s "$scratch/share/mime/application/x-talwedler.xml" ] || fail "no MIME entry for application/x-talwedler"
+# And what a desktop asks: xdg-mime, which without a desktop session reads
+# the same database through mimetype (libfile-mimeinfo-perl).
+printf '{"format": 1}\n' > "$scratch/stunde.talwedler"
+type=$(XDG_DATA_DIRS="$scratch/share:/usr/share" XDG_DATA_HOME="$scratch/none" xdg-mime query filetype "$scratch/stunde.talwedler")
+[ "$type" = application/x-talwedler ] || fail "xdg-mime query filetype gives '$type'"
 
 # Nothing but these eight files is installed.
 count=$(find "$prefix" -type f | wc -l)

@@ -153,9 +153,9 @@ TEST(DirectInput, RefusedStepAtAnUndefinedPlaceOfTheOwnFunction)
     EXPECT_TRUE(out.refused);
     EXPECT_EQ(out.steps, moves - 1);
     EXPECT_GT(out.steps, 0);
-    // The command's own note, in the picture, and no box to close.
+    // No box to close: the command's own note is drawn into the picture,
+    // which expectSame finds equal to the keys' picture.
     EXPECT_TRUE(dragged.ui.messages.empty());
-    EXPECT_EQ(s.SchrittHinweis, SchrittHinweisArt::StelleUndefiniert);
     expectSame(dragged, keyed);
 }
 

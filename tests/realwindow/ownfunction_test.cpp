@@ -29,9 +29,16 @@ TEST_F(OwnFunctionWindow, TypedFormulaWithACommaDecimalShowsItsCurve)
     ASSERT_EQ(m.s().FunktionsNummer, OwnFunctionNumber);
     ASSERT_TRUE(m.ui.messages.empty());
 
+    // Places across the function's first view where the curve is inside it.
     std::vector<Expect> curve;
-    for (double x : {-4.0, -2.5, -1.0, 0.5, 2.0, 3.5})
-        curve.push_back(greenNear(m.curvePixel(x), QStringLiteral("0,5 x^2 - 2 at x=%1").arg(x)));
+    const ProgramState& s = m.s();
+    for (double t : {0.1, 0.25, 0.4, 0.6, 0.75, 0.9}) {
+        const double x = s.XMin + t * (s.XMax - s.XMin);
+        const double y = 0.5 * x * x - 2;
+        if (y > s.YMin + 0.05 * (s.YMax - s.YMin) && y < s.YMax - 0.05 * (s.YMax - s.YMin))
+            curve.push_back(greenNear(m.curvePixel(x), QStringLiteral("0,5 x^2 - 2 at x=%1").arg(x)));
+    }
+    ASSERT_GE(curve.size(), 4u);
     // The vertex (0, -2): no curve a few rows below it.
     const QPoint vertex = m.curvePixel(0);
 

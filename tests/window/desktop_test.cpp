@@ -78,11 +78,15 @@ TEST_F(DesktopTest, ContextMenuOffersCopyAndSave)
     EXPECT_EQ(box()->contextMenuPolicy(), Qt::ActionsContextMenu);
     QStringList texts;
     for (QAction* a : box()->actions()) texts << a->text();
-    // Copy and save first; after a separator the window's scale commands.
+    // Copy and save first; after a separator the window's scale commands,
+    // after another the lesson file and the worksheet.
     EXPECT_EQ(texts, (QStringList{QStringLiteral("Bild kopieren"), QStringLiteral("Bild speichern \u2026"), QString(),
                                   QStringLiteral("Vergrößern"), QStringLiteral("Verkleinern"),
                                   QStringLiteral("Fenster füllen"), QStringLiteral("Originalgröße"),
-                                  QStringLiteral("Vollbild")}));
+                                  QStringLiteral("Vollbild"), QString(),
+                                  QStringLiteral("Lektion speichern \u2026"), QStringLiteral("Lektion öffnen \u2026"),
+                                  QStringLiteral("Arbeitsblatt drucken \u2026"), QStringLiteral("Arbeitsblatt als PDF \u2026"),
+                                  QStringLiteral("Arbeitsblatt mit Lösungen")}));
 }
 
 TEST_F(DesktopTest, CopyPutsThePictureOnTheClipboard)

@@ -1,0 +1,47 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The worksheet from the command line: no display needed, exit 0 and an A4
+# PDF; the English names and numbers with --language en; exit 1 with the
+# reason, and no file, when the lesson or the target is bad.
+# Usage: check-worksheet.sh BINARY LESSON
+set -eu
+bin=$1
+lesson=$2
+work=$(mktemp -d)
+trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; [ -f "$work/err" ] && cat "$work/err" >&2; exit 1; }
+ulimit -c 0
+
+run() {
+  rc=0
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 "$bin" "$@" >"$work/out" 2>"$work/err" || rc=$?
+}
+
+run "$lesson" --arbeitsblatt "$work/blatt.pdf"
+[ $rc -eq 0 ] || fail "German sheet: exit $rc"
+[ ! -s "$work/out" ] || fail "German sheet: wrote to stdout"
+pdfinfo "$work/blatt.pdf" | grep -q 'Page size:.*(A4)' || fail "not A4"
+pdftotext "$work/blatt.pdf" - | grep -q 'Talwedler – Arbeitsblatt' || fail "no German title"
+
+run "$lesson" --language en --worksheet "$work/sheet.pdf" --solutions
+[ $rc -eq 0 ] || fail "English sheet: exit $rc"
+text=$(pdftotext -layout "$work/sheet.pdf" - | tr -s ' ')
+echo "$text" | grep -q 'Talwedler – solution sheet' || fail "no English title: $text"
+echo "$text" | grep -q ' 1.5 0.5 0.5125$' || fail "English numbers: $text"
+
+run "$work/none.talwedler" --arbeitsblatt "$work/none.pdf"
+[ $rc -eq 1 ] || fail "missing lesson: exit $rc"
+grep -q 'none.talwedler' "$work/err" || fail "missing lesson: the message does not name the file"
+[ ! -e "$work/none.pdf" ] || fail "missing lesson: a PDF was written"
+
+mkdir "$work/readonly"
+chmod a-w "$work/readonly"
+if [ "$(id -u)" -ne 0 ]; then
+  run "$lesson" --arbeitsblatt "$work/readonly/blatt.pdf"
+  [ $rc -eq 1 ] || fail "read-only folder: exit $rc"
+  [ -s "$work/err" ] || fail "read-only folder: no reason given"
+fi
+run "$lesson" --arbeitsblatt "$work/no/such/folder/blatt.pdf"
+[ $rc -eq 1 ] || fail "missing folder: exit $rc"
+grep -q 'Die Datei lässt sich dort nicht anlegen' "$work/err" || fail "missing folder: no reason given"
+echo "worksheet command line OK"

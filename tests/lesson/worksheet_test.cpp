@@ -1,0 +1,169 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The printed worksheet, read back from the PDF with the poppler tools:
+// the page size, the texts of the sheet and its table, and the picture's
+// frame and ground in the rendered page.
+#include "lesson/lessonfile.h"
+#include "lesson/lessonopen.h"
+#include "lesson/worksheet.h"
+#include "recorder.h"
+#include "session/core.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Lesson 1 of function 2 at Xo = 1, X = 2; the secant with Δx = 0,5 is solved.
+constexpr char SecantLesson[] = R"({
+  "format": 1, "programm": "Talwedler", "lektion": 1, "funktion": 2,
+  "Xo": "1", "X": "2", "DeltaX": "1", "Gespiegelt": false, "SchrittStufe": 7,
+  "fenster": {"XMin": "-4", "XMax": "6", "YMin": "-2", "YMax": "3"},
+  "Fahrtrichtung": "1", "Blickrichtung": "1", "TalwedlerGroesse": "0.65", "LaengeX": 0, "LaengeXo": 0,
+  "TalwedlerSichtbar": true, "VerlaengerungSichtbar": true, "RasterX": "1", "RasterY": "1", "NullLinie": true,
+  "Loesungen": [[], [{"Xo": "1", "Werte": ["0.5"]}], [], [], [], []],
+  "Guthaben": 1, "ComputerRechnet": false, "ableitung": []
+})";
+
+// Lesson 2 of function 1 (f' = 0,04 x); of three trace points only x = -2 is solved.
+constexpr char TraceLesson[] = R"({
+  "format": 1, "programm": "Talwedler", "lektion": 2, "funktion": 1,
+  "Xo": "-1.5", "X": "-1.5", "DeltaX": "0", "Gespiegelt": false, "SchrittStufe": 7,
+  "fenster": {"XMin": "-15", "XMax": "14.5", "YMin": "-2", "YMax": "8"},
+  "Fahrtrichtung": "1", "Blickrichtung": "1", "TalwedlerGroesse": "0.65", "LaengeX": 0, "LaengeXo": 0,
+  "TalwedlerSichtbar": true, "VerlaengerungSichtbar": true, "RasterX": "1", "RasterY": "1", "NullLinie": true,
+  "Loesungen": [[{"Xo": "-2", "Werte": ["-2"]}], [], [], [], [], []],
+  "Guthaben": 1, "ComputerRechnet": false,
+  "ableitung": [{"x": "-2.5", "m": "-0.1", "markiert": false},
+                {"x": "-2", "m": "-0.08", "markiert": true},
+                {"x": "-1.5", "m": "-0.06", "markiert": false}]
+})";
+
+QString run(const QString& tool, const QStringList& args)
+{
+    QProcess p;
+    p.start(tool, args);
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return QStringLiteral("<%1 failed: %2>").arg(tool, QString::fromLocal8Bit(p.readAllStandardError()));
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// A sheet written from a lesson file's text, as the command line does.
+class Sheet {
+public:
+    Sheet(const char* lesson, bool solutions)
+    {
+        const LessonReading r = readLesson(QByteArray(lesson));
+        EXPECT_TRUE(r.lesson) << r.message.toStdString();
+        if (!r.lesson)
+            return;
+        EXPECT_TRUE(openLesson(core_, *r.lesson).isEmpty());
+        path_ = dir_.filePath(QStringLiteral("blatt.pdf"));
+        EXPECT_TRUE(writeWorksheetPdf(core_.s, solutions, path_).isEmpty());
+    }
+
+    QString info() const { return run(QStringLiteral("pdfinfo"), {path_}); }
+    // The text with the page's layout, every run of blanks made one.
+    QString text() const
+    {
+        return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path_, QStringLiteral("-")}).simplified();
+    }
+    QImage page(int dpi) const
+    {
+        const QString stem = dir_.filePath(QStringLiteral("seite"));
+        run(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"), QStringLiteral("-singlefile"), path_, stem});
+        return QImage(stem + QStringLiteral(".pgm"));
+    }
+
+private:
+    RecorderUi ui_;
+    Core core_{ui_};
+    QTemporaryDir dir_;
+    QString path_;
+};
+
+TEST(Worksheet, IsOneA4PageWithTheLessonAndTheFunction)
+{
+    const Sheet sheet(SecantLesson, false);
+    const QString info = sheet.info();
+    EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages: +1\\n")))) << info.toStdString();
+    const QString text = sheet.text();
+    for (const char* part : {"Talwedler – Arbeitsblatt", "Lektion 1: Durchschnitts-Steigung",
+                             "Funktion: f(x) = - 0,2 x³ + 0,585 x² + 0,5", "Name: ___"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
+}
+
+// Rows X | Δx | m, the widest Δx first; f(2) = 1,24, f(1,5) = 1,14125, f(1) = 0,885.
+TEST(Worksheet, StudentSheetFillsOnlyTheSolvedSecant)
+{
+    const QString text = Sheet(SecantLesson, false).text();
+    EXPECT_TRUE(text.contains(QStringLiteral("X Δx Steigung m 2 1 1,5 0,5 0,5125 1,2 0,2 1,1 0,1 "))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("0,355"))) << text.toStdString();
+}
+
+TEST(Worksheet, SolutionSheetFillsEverySecant)
+{
+    const QString text = Sheet(SecantLesson, true).text();
+    EXPECT_TRUE(text.contains(QStringLiteral("Talwedler – Lösungsblatt")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Name: ")));
+    EXPECT_TRUE(text.contains(QStringLiteral("2 1 0,355 1,5 0,5 0,5125 1,2 0,2 0,559 1,1 0,1 0,5665 "))) << text.toStdString();
+}
+
+TEST(Worksheet, TraceTableShowsTheSolvedPointOrEveryPoint)
+{
+    const QString student = Sheet(TraceLesson, false).text();
+    EXPECT_TRUE(student.contains(QStringLiteral("Lektion 2: Momentan-Steigung")));
+    EXPECT_TRUE(student.contains(QStringLiteral("x f'(x) -2,5 -2 -0,08 -1,5"))) << student.toStdString();
+    const QString solution = Sheet(TraceLesson, true).text();
+    EXPECT_TRUE(solution.contains(QStringLiteral("x f'(x) -2,5 -0,1 -2 -0,08 -1,5 -0,06"))) << solution.toStdString();
+}
+
+bool dark(const QImage& img, int x, int y)
+{
+    return qGray(img.pixel(x, y)) < 96;
+}
+
+// At 150 dpi the picture starts at the 15 mm margin, below the header's
+// 45 mm, and spans the 180 mm between the margins.
+TEST(Worksheet, PictureHasAnUnbrokenDarkFrameOnWhite)
+{
+    const QImage page = Sheet(SecantLesson, false).page(150);
+    // 210 × 297 mm; the last row is rounded either way.
+    ASSERT_EQ(page.width(), 1240);
+    ASSERT_NEAR(page.height(), 1754, 1);
+    const auto px = [](double mm) { return int(mm * 150 / 25.4); };
+    // The frame's left edge: the first dark pixel of a row through the picture.
+    const int row = px(80);
+    int left = 0;
+    while (left < page.width() && !dark(page, left, row))
+        ++left;
+    EXPECT_NEAR(left, px(15), 2);
+    int top = row, bottom = row;
+    while (top > 0 && dark(page, left, top - 1))
+        --top;
+    while (bottom + 1 < page.height() && dark(page, left, bottom + 1))
+        ++bottom;
+    EXPECT_NEAR(top, px(45), 3);
+    EXPECT_GT(bottom - top, px(120));  // one line, no gap, down the picture
+    int right = left;
+    while (right + 1 < page.width() && dark(page, right + 1, top))
+        ++right;
+    EXPECT_NEAR(right, px(195), 3);
+    for (int x = left; x <= right; ++x)
+        ASSERT_TRUE(dark(page, x, bottom)) << "bottom edge broken at x = " << x;
+    for (int y = top; y <= bottom; ++y)
+        ASSERT_TRUE(dark(page, right, y)) << "right edge broken at y = " << y;
+    // A white ground: most of the inside and the margin are paper.
+    int white = 0, all = 0;
+    for (int y = top + 4; y < bottom - 4; y += 3)
+        for (int x = left + 4; x < right - 4; x += 3, ++all)
+            white += qGray(page.pixel(x, y)) > 245 ? 1 : 0;
+    EXPECT_GT(white, all * 8 / 10);
+    EXPECT_GT(qGray(page.pixel(px(7), px(100))), 250);
+}
+
+}  // namespace
