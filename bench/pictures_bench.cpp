@@ -10,7 +10,10 @@
 #include "lesson/choice.h"
 #include "lesson/commands.h"
 #include "lesson/directinput.h"
+#include "lesson/lessonfile.h"
+#include "lesson/lessonopen.h"
 #include "lesson/lessonstart.h"
+#include "lesson/worksheet.h"
 #include "math/ownfunction.h"
 #include "math/trace.h"
 #include "navigation/initialview.h"
@@ -18,6 +21,7 @@
 
 #include <QGuiApplication>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -262,6 +266,54 @@ void BM_Drag200Steps(benchmark::State& state)
     });
 }
 BENCHMARK(BM_Drag200Steps)->Unit(benchmark::kMillisecond);
+
+// Lesson 2, zoomed twice, with 60 solved points of the trace: the lesson
+// the file and the worksheet benchmarks work on.
+std::unique_ptr<Lesson> traceLesson60()
+{
+    auto l = std::make_unique<Lesson>(2);
+    ProgramState& s = l->c.s;
+    ButZoomenClick(l->c);
+    ButZoomenClick(l->c);
+    for (int k = 0; k < 60 && s.AbleitungsAnzahl >= 60; ++k)
+        markTrace(s, s.AbleitungsFeld[static_cast<std::size_t>(k * s.AbleitungsAnzahl / 60)].Stelle);
+    return l;
+}
+
+void BM_LessonSave(benchmark::State& state)
+{
+    const auto l = traceLesson60();
+    timed(state, [&] { benchmark::DoNotOptimize(writeLesson(lessonFromState(l->c.s)).size()); });
+}
+BENCHMARK(BM_LessonSave)->Unit(benchmark::kMicrosecond);
+
+// Reading, checking and opening into a running program, picture included.
+void BM_LessonOpen(benchmark::State& state)
+{
+    const auto l = traceLesson60();
+    const QByteArray bytes = writeLesson(lessonFromState(l->c.s));
+    Lesson target(1);
+    timed(state, [&] {
+        const LessonReading r = readLesson(bytes);
+        if (!r.lesson || !openLesson(target.c, *r.lesson).isEmpty())
+            state.SkipWithError("the lesson was refused");
+        benchmark::DoNotOptimize(target.c.ZeichenFlaeche1.image().constBits());
+    });
+}
+BENCHMARK(BM_LessonOpen)->Unit(benchmark::kMicrosecond);
+
+// The solution sheet of lesson 2 with 60 trace points, as a PDF file.
+void BM_WorksheetPdf(benchmark::State& state)
+{
+    const auto l = traceLesson60();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("blatt.pdf"));
+    timed(state, [&] {
+        if (!writeWorksheetPdf(l->c.s, true, path).isEmpty())
+            state.SkipWithError("the PDF was not written");
+    });
+}
+BENCHMARK(BM_WorksheetPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
