@@ -36,7 +36,9 @@ long double Model::slope() const
 QPoint Model::skierPixel(double tx, double ty) const
 {
     const QPoint anchor = curvePixel(s().Xo);
-    const long double a = std::atan(slope());
+    // An own function's axes have scales of their own: the figure leans by
+    // the slope as drawn.
+    const long double a = std::atan(slope() * drawnSlope(s(), 1.0));
     const long double u = -s().Fahrtrichtung * tx, v = ty;
     const long double ru = u * std::cos(a) - v * std::sin(a);
     const long double rv = u * std::sin(a) + v * std::cos(a);
