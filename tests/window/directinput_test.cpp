@@ -15,6 +15,7 @@
 #include <QPointingDevice>
 #include <QTimer>
 #include <QWheelEvent>
+#include <memory>
 
 namespace {
 
@@ -168,7 +169,9 @@ TEST_F(DirectInputTest, WheelNotchesAreTheZoomKeys)
 
 TEST_F(DirectInputTest, OneFingerDragsAndTwoFingersPinch)
 {
-    QPointingDevice* screen = QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
+    // Ours to delete; deleting it also takes it off the device list.
+    const std::unique_ptr<QPointingDevice> device(QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen));
+    QPointingDevice* screen = device.get();
     auto touched = lessonWindow(2);
     auto keyed = lessonWindow(2);
     const ProgramState& s = state(*touched);
