@@ -46,8 +46,9 @@ template <typename Condition>
 void rideLeg(Core& c, double delta, Condition stillGoing)
 {
     ProgramState& s = c.s;
-    // A gap of the own function ends the leg like the window's edge.
-    while (stillGoing(s) && usableAt(s, s.Xo + delta) && usableAt(s, s.X + delta)) {
+    // A gap of the own function ends the leg like the window's edge: at
+    // either point or between them, where no secant may reach across.
+    while (stillGoing(s) && pointsTrouble(s, s.Xo + delta, s.X + delta) == SchrittHinweisArt::Keiner) {
         const double before = s.Xo;
         s.Xo += delta;
         s.X += delta;

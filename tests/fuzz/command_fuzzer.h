@@ -328,7 +328,8 @@ public:
         char text[256];
         std::snprintf(text, sizeof text, "function %d level %d Xo %.17g X %.17g x %.17g..%.17g y %.17g..%.17g",
                       s.FunktionsNummer, s.SchrittStufe, s.Xo, s.X, s.XMin, s.XMax, s.YMin, s.YMax);
-        return text;
+        const QString formula = ownFormula(s);
+        return formula.isEmpty() ? std::string(text) : std::string(text) + " f(x) = " + formula.toStdString();
     }
 
     // How far the sequence got, for the summary line.

@@ -186,4 +186,45 @@ TEST(Ride, NoRideWithoutAUsableStep)
     EXPECT_EQ(before.ui.rideFrames, 0);
 }
 
+// Records every ride frame whose two points lie on both sides of a pole.
+class PoleWatch : public RecorderUi {
+public:
+    explicit PoleWatch(double pole) : pole_(pole) {}
+    const ProgramState* s = nullptr;
+    int across = 0;
+    void rideFrame() override
+    {
+        RecorderUi::rideFrame();
+        if (std::min(s->Xo, s->X) < pole_ && pole_ < std::max(s->Xo, s->X))
+            ++across;
+    }
+
+private:
+    double pole_;
+};
+
+TEST(Ride, NeverCarriesTheSecantAcrossAPole)
+{
+    const double pole = -std::acos(0.0);  // tan(x) has its pole at -pi/2
+    PoleWatch ui(pole);
+    Core c(ui);
+    ui.s = &c.s;
+    ButStart1Click(c);
+    ButFunktionAuswaehlenClick(c);
+    FuClick(c, OwnFunctionNumber);
+    ui.setCaption(Control::EditFormel, QStringLiteral("tan(x)"));
+    ui.setCaption(Control::EditVon, QStringLiteral("-3"));
+    ui.setCaption(Control::EditBis, QStringLiteral("3"));
+    ButFuClick(c);
+    ASSERT_TRUE(ui.messages.empty());
+    ProgramState& s = c.s;
+    s.Xo = -1;  // rides left first; at Xo below -1,57 the secant would span the pole
+    s.X = -0.5;
+    s.Fahrtrichtung = 1.0;
+    ButFahrenClick(c);
+    EXPECT_GT(ui.rideFrames, 4);
+    EXPECT_EQ(ui.across, 0);
+    EXPECT_GT(std::min(s.Xo, s.X), pole);
+}
+
 }  // namespace
