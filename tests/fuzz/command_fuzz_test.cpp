@@ -56,9 +56,11 @@ TEST_P(CommandFuzz, InvariantsHoldAfterEveryCommand)
             // command draws one or two.
             const bool ride = recent.back() == "ButFahren";
             if (!ride)
-                slowest = std::max(slowest, ms);
-            if (!Sanitized && !ride && ms > CommandLimitMs)
-                why += "command took " + std::to_string(ms) + " ms; ";
+                slowest = std::max(slowest, ms / f.lastPictures());
+            // A drag is a run of commands, one per grid step.
+            if (!Sanitized && !ride && ms > CommandLimitMs * f.lastPictures())
+                why += "command took " + std::to_string(ms) + " ms for " + std::to_string(f.lastPictures())
+                       + " picture(s); ";
             if (!why.empty()) {
                 std::string trail;
                 for (const std::string& r : recent)

@@ -118,6 +118,9 @@ const char* const Pieces[] = {
 class Fuzzer {
 public:
     Core& core() { return c_; }
+    // How many commands the last step ran, each with its picture: a drag
+    // runs one per grid step, everything else counts as one.
+    int lastPictures() const { return lastPictures_; }
     // A solver sequence mostly moves, answers right, zooms and centres, so
     // the solution lists and the zoom levels reach their limits.
     Fuzzer(unsigned seed, bool solver, bool own) : rng_(seed), solver_(solver), ownSolver_(own)
@@ -130,6 +133,7 @@ public:
     {
         if (ui_.messages.size() > 64)
             ui_.messages.clear();
+        lastPictures_ = 1;
         c_.ZeichenFlaeche1.clearRecord();
         if (solver_ && lessonRunning(c_))
             return solverStep();
@@ -224,6 +228,7 @@ public:
         const DragPoint p = hitTest(c_.s, press);
         const int column = pick(-200, 1030);
         const DragOutcome out = dragTo(c_, p, column);
+        lastPictures_ = std::max(1, out.steps);
         return "drag (" + std::to_string(int(press.x())) + "," + std::to_string(int(press.y())) + ") to "
                + std::to_string(column) + ": " + std::to_string(out.steps) + " steps";
     }
@@ -433,6 +438,7 @@ private:
     bool solver_;
     bool ownSolver_;
     RecorderUi ui_;
+    int lastPictures_ = 1;
     Core c_{ui_};
 };
 
