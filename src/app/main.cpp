@@ -2,6 +2,7 @@
 #include "app/ending.h"
 #include "app/mainwindow.h"
 #include "app/options.h"
+#include "app/startprofile.h"
 #include "app/translations.h"
 #include "draw/fonts.h"
 #include "lesson/choice.h"
@@ -11,6 +12,9 @@
 
 int main(int argc, char** argv)
 {
+    // Null unless TALWEDLER_START_PROFILE is set: see startprofile.h.
+    const auto profile = StartProfile::fromEnvironment();
+    markStart(profile.get(), "main");
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -22,19 +26,27 @@ int main(int argc, char** argv)
         std::fputs(command.err.toLocal8Bit().constData(), stderr);
         return command.exitCode;
     }
+    markStart(profile.get(), "command line");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Talwedler"));
     // Lets the desktop match the window to its launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.talwedler.talwedler"));
+    markStart(profile.get(), "QApplication");
     const Language language = command.options.language.value_or(localeLanguage);
     // Before any control exists: the controls take their texts when built.
     const auto programTexts = installProgramTexts(language);
     installQtTexts(app, language);
+    markStart(profile.get(), "translations");
     loadFonts();
-    MainWindow window;
+    markStart(profile.get(), "fonts");
+    MainWindow window(nullptr, profile.get());
     if (!command.options.formula.isEmpty())
         preselectOwnFunction(window.core(), command.options.formula);
+    if (profile)
+        profile->watchFirstPaint(&window);
     window.showAsAsked(command.options);
+    markStart(profile.get(), "show");
     Ending ending(window);
+    markStart(profile.get(), "event loop");
     return QApplication::exec();
 }

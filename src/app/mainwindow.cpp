@@ -6,6 +6,7 @@
 #include "app/keyfilter.h"
 #include "app/options.h"
 #include "app/pictureexport.h"
+#include "app/startprofile.h"
 #include "app/windowscale.h"
 #include "core/layout.h"
 #include "draw/fonts.h"
@@ -80,7 +81,7 @@ bool takesFocus(const QWidget* w)
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
+MainWindow::MainWindow(QWidget* parent, StartProfile* profile) : QWidget(parent), profile_(profile)
 {
     static const bool accessibleFactory = (QAccessible::installFactory(windowAccessible), true);
     Q_UNUSED(accessibleFactory);
@@ -97,11 +98,13 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
     resize(DesignWidth, DesignHeight);
 
     buildControls();
+    markStart(profile_, "controls");
     stackControls();
     chainTabOrder();
     ui_.attach(this, controls_);
     OnCreate(ui_);
     wireHandlers();
+    markStart(profile_, "wiring");
 
     QWidget* box = control(Control::ZeichenFlaeche1);
     box->setAccessibleName(QCoreApplication::translate("MainWindow", "Zeichenfläche"));
@@ -109,11 +112,13 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
     pictures_ = new PictureExport(box, core_.ZeichenFlaeche1);
     scale_ = new WindowScale(this, box, QSize(DesignWidth, DesignHeight), [this](double k) { applyScale(k); });
     applyScale(1.0);
+    markStart(profile_, "context menu and scale");
 
     keys_ = std::make_unique<KeyFilter>(
         core_.keys, this, [this] { return ui_.keyPreview(); }, [this] { run(OnKeydown); });
     keys_->setWindowKeys(&WindowScale::isScaleKey);
     qApp->installEventFilter(keys_.get());
+    markStart(profile_, "window built");
 }
 
 MainWindow::~MainWindow() = default;
@@ -253,9 +258,21 @@ void MainWindow::showAsAsked(const StartOptions& options)
         showMaximized();
 }
 
+void MainWindow::afterFirstPaint()
+{
+    markStart(profile_, "ready");
+}
+
 bool MainWindow::event(QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::Paint:
+        if (!paintedOnce_) {
+            paintedOnce_ = true;
+            // Queued: it runs after this paint has gone to the screen.
+            QMetaObject::invokeMethod(this, [this] { afterFirstPaint(); }, Qt::QueuedConnection);
+        }
+        break;
     case QEvent::ScreenChangeInternal:
         applyScale(designScale_);
         break;

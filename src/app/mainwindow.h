@@ -13,12 +13,14 @@
 
 class KeyFilter;
 class PictureExport;
+class StartProfile;
 class WindowScale;
 struct StartOptions;
 
 class MainWindow : public QWidget {
 public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    // The profile, when there is one, gets the marks of the window's build.
+    explicit MainWindow(QWidget* parent = nullptr, StartProfile* profile = nullptr);
     ~MainWindow() override;
 
     Core& core() { return core_; }
@@ -50,9 +52,12 @@ private:
     // Lays out every control at design scale k and draws the picture at k
     // times the screen's pixel density; redraws after a change.
     void applyScale(double k);
+    // What the first picture does not need, built once it is on the screen.
+    void afterFirstPaint();
     // Runs a core handler and shows the picture it left.
     void run(void (*handler)(Core&));
 
+    StartProfile* profile_ = nullptr;
     QtUi ui_;
     Core core_{ui_};
     std::array<QWidget*, ControlCount> controls_{};
@@ -61,6 +66,7 @@ private:
     WindowScale* scale_ = nullptr;        // owned by the window
     double designScale_ = 1.0;
     bool activatedOnce_ = false;
+    bool paintedOnce_ = false;
     bool returnFromOwnWindow_ = false;
     QPointer<QWidget> focusAtDeactivate_;  // the focus when a window of ours took over
 };
