@@ -7,8 +7,8 @@
 //
 //   talwedler_startup [RUNS] [--platform NAME]
 //
-// Without --platform it runs on the offscreen platform, and again on xcb
-// when DISPLAY names a display. Both programs run with the start-up profile
+// Without --platform it runs on the offscreen platform with a 1280 x 1024
+// screen, and again on xcb when DISPLAY names a display. Both programs run with the start-up profile
 // switched on (startprofile.h); the clock is taken just before each start,
 // so loading the program and Qt is included. Each program runs until it
 // marks "ready" (what it put off until after the first paint is done), then
@@ -86,6 +86,17 @@ bool comparePlatform(const char* platform, int rounds)
     return true;
 }
 
+// The offscreen platform with a 1280 x 1024 screen, one the controls fit
+// (its own default, 800 x 600, makes the window scale itself down).
+std::string offscreenPlatform()
+{
+    static const char* const path = "/tmp/talwedler_startup_screen.json";
+    std::ofstream(path) << R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 1280, "height": 1024,)"
+                           R"( "logicalDpi": 96, "dpr": 1}]})"
+                        << '\n';
+    return std::string("offscreen:configfile=") + path;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -99,7 +110,7 @@ int main(int argc, char** argv)
             rounds = std::max(1, std::atoi(argv[i]));
     }
     if (platforms.empty()) {
-        platforms.emplace_back("offscreen");
+        platforms.emplace_back(offscreenPlatform());
         if (!qgetenv("DISPLAY").isEmpty())
             platforms.emplace_back("xcb");
     }
