@@ -39,7 +39,8 @@ int main(int argc, char** argv)
     markStart(profile.get(), "translations");
     loadFonts();
     markStart(profile.get(), "fonts");
-    MainWindow window(nullptr, profile.get());
+    // What the start does not show is built once the first picture is out.
+    MainWindow window(nullptr, {.putOff = true, .profile = profile.get()});
     if (!command.options.formula.isEmpty())
         preselectOwnFunction(window.core(), command.options.formula);
     if (profile)
