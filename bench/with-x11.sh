@@ -1,0 +1,26 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs a command under a fresh Xvfb server (1280x1024) with the openbox
+# window manager, then stops both: the start-up benchmark measures the real
+# window there as a desktop shows it. Without Xvfb or openbox the command
+# runs as it is.
+#   bench/with-x11.sh build-bench/bench/talwedler_startup 9
+if ! command -v Xvfb >/dev/null || ! command -v openbox >/dev/null || ! command -v wmctrl >/dev/null; then
+  echo "with-x11: Xvfb, openbox or wmctrl missing, no X11 run" >&2
+  exec "$@"
+fi
+n=90
+while [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ]; do n=$((n + 1)); done
+Xvfb :$n -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+server=$!
+i=0
+while [ ! -e /tmp/.X11-unix/X$n ] && [ $i -lt 100 ]; do sleep 0.05; i=$((i + 1)); done
+DISPLAY=:$n openbox --sm-disable >/dev/null 2>&1 &
+wm=$!
+i=0
+until DISPLAY=:$n wmctrl -m >/dev/null 2>&1 || [ $i -ge 100 ]; do sleep 0.05; i=$((i + 1)); done
+DISPLAY=:$n "$@"
+status=$?
+kill $wm $server 2>/dev/null
+wait $wm $server 2>/dev/null
+exit $status
