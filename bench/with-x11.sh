@@ -9,16 +9,23 @@ if ! command -v Xvfb >/dev/null || ! command -v openbox >/dev/null || ! command 
   echo "with-x11: Xvfb, openbox or wmctrl missing, no X11 run" >&2
   exec "$@"
 fi
-n=90
-while [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ]; do n=$((n + 1)); done
-Xvfb :$n -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and writes its number once it is ready.
+numberfile=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numberfile" >/dev/null 2>&1 &
 server=$!
 i=0
-while [ ! -e /tmp/.X11-unix/X$n ] && [ $i -lt 100 ]; do sleep 0.05; i=$((i + 1)); done
+while [ ! -s "$numberfile" ] && [ $i -lt 200 ]; do sleep 0.05; i=$((i + 1)); done
+n=$(cat "$numberfile")
+rm -f "$numberfile"
+if [ -z "$n" ]; then
+  echo "with-x11: Xvfb did not start" >&2
+  kill $server 2>/dev/null
+  exit 1
+fi
 DISPLAY=:$n openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
 i=0
-until DISPLAY=:$n wmctrl -m >/dev/null 2>&1 || [ $i -ge 100 ]; do sleep 0.05; i=$((i + 1)); done
+until DISPLAY=:$n wmctrl -m >/dev/null 2>&1 || [ $i -ge 200 ]; do sleep 0.05; i=$((i + 1)); done
 DISPLAY=:$n "$@"
 status=$?
 kill $wm $server 2>/dev/null
