@@ -8,25 +8,16 @@
 #include "app/pictureexport.h"
 #include "app/startprofile.h"
 #include "app/windowscale.h"
-#include "core/layout.h"
 #include "draw/fonts.h"
-#include "lesson/check.h"
 #include "lesson/choice.h"
 #include "lesson/commands.h"
-#include "lesson/lessonstart.h"
-#include "navigation/moves.h"
 #include "scene/describe.h"
 
-#include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
-#include <QLineEdit>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
-#include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace {
 

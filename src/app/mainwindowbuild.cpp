@@ -10,11 +10,11 @@
 #include "app/controls.h"
 #include "app/startprofile.h"
 #include "core/layout.h"
+#include "lesson/check.h"
 #include "lesson/choice.h"
 #include "lesson/commands.h"
 #include "lesson/lessonstart.h"
 #include "navigation/moves.h"
-#include "lesson/check.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
