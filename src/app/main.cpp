@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ending.h"
-#include "app/lessonmenu.h"
 #include "app/mainwindow.h"
 #include "app/options.h"
 #include "app/startprofile.h"
@@ -10,7 +9,6 @@
 #include "lesson/choice.h"
 
 #include <QApplication>
-#include <QTimer>
 #include <QLocale>
 #include <cstdio>
 
@@ -54,9 +52,8 @@ int main(int argc, char** argv)
     if (profile)
         profile->watchFirstPaint(&window);
     window.showAsAsked(command.options);
-    // Once the window is up, so a bad file's message has it as parent.
     if (!command.options.lessonFile.isEmpty())
-        QTimer::singleShot(0, &window, [&window, file = command.options.lessonFile] { window.lessonMenu().openFile(file); });
+        window.openLessonAtStart(command.options.lessonFile);
     markStart(profile.get(), "show");
     Ending ending(window);
     markStart(profile.get(), "event loop");

@@ -21,6 +21,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 #include <utility>
@@ -143,6 +144,12 @@ void MainWindow::showAsAsked(const StartOptions& options)
         scale_->showFullScreenKeepingZoom();
     else
         showMaximized();
+}
+
+void MainWindow::openLessonAtStart(const QString& path)
+{
+    // Once the window is up, so a bad file's message has it as parent.
+    QTimer::singleShot(0, this, [this, path] { lessons_->openFile(path); });
 }
 
 void MainWindow::afterFirstPaint()

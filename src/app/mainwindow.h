@@ -54,6 +54,8 @@ public:
     // Shows the window as the command line asks: maximised or full screen,
     // at the scale that fits or the one chosen.
     void showAsAsked(const StartOptions& options);
+    // Opens a lesson file given at start right after the window shows.
+    void openLessonAtStart(const QString& path);
 
     // Designed client size.
     static constexpr int DesignWidth = 1184;
