@@ -7,16 +7,21 @@
 //   talwedler_firstuse [RUNS]
 //
 // "after": the usual case, the window has built its rest; every step is a
-// click (or the context menu) up to the finished paint. "before": Start is
-// clicked before the rest is built (the earliest a click could come), so
-// that click builds it; timed without the paint, which here would be the
-// window's first.
+// click (or the context menu, a lesson command, the file dialog) up to the
+// finished paint. "before": Start is clicked before the rest is built (the
+// earliest a click could come), so that click builds it; timed without the
+// paint, which here would be the window's first. "file": the lesson file
+// that "after" saved is opened as one given on the command line, before the
+// rest is built.
+#include "app/lessonmenu.h"
 #include "app/mainwindow.h"
 #include "draw/fonts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QAction>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QMenu>
 #include <QTimer>
 #include <algorithm>
@@ -72,16 +77,38 @@ void contextMenu(MainWindow& w)
     QApplication::sendEvent(box, &event);
 }
 
-int child(int argc, char** argv, bool before)
+// The file dialog of "Lektion öffnen …", shown and painted, then cancelled.
+void openDialog(MainWindow& w)
+{
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()); dialog && dialog->isVisible()) {
+            dialog->repaint();
+            dialog->reject();
+        }
+    });
+    closer.start(0);
+    w.lessonMenu().setFileChooser({});
+    w.lessonMenu().openAction()->trigger();
+}
+
+const char* const LessonPath = "/tmp/talwedler_firstuse.talwedler";
+
+int child(int argc, char** argv, const std::string& mode)
 {
     QApplication app(argc, argv);
     loadFonts();
     MainWindow window(nullptr, {.putOff = true});
     window.showMaximized();
-    if (before) {
+    if (mode == "before") {
         // Not painted: the window's own first paint would come with it.
         timed("start-lesson-before-rest-built", [&] { click(window, Control::ButStart1); }, false);
         return window.complete() ? 0 : 1;
+    }
+    if (mode == "file") {
+        timed("lesson-file-before-rest-built", [&] { window.lessonMenu().openFile(QString::fromLatin1(LessonPath)); },
+              false);
+        return window.complete() && window.core().s.FunktionsNummer == 3 ? 0 : 1;
     }
     while (!window.complete())
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -93,8 +120,18 @@ int child(int argc, char** argv, bool before)
         click(window, Control::Fu3);
         click(window, Control::ButOK);
     });
+    timed("function-cancel", [&] {
+        click(window, Control::ButFunktionWaehlen);
+        click(window, Control::Fu2);
+        click(window, Control::ButAbbrechen);
+    });
     timed("context-menu", [&] { contextMenu(window); });
-    return 0;
+    const QString path = QString::fromLatin1(LessonPath);
+    window.lessonMenu().setFileChooser([path](LessonMenu::Chooser) { return path; });
+    timed("lesson-save", [&] { window.lessonMenu().saveAction()->trigger(); });
+    timed("lesson-open", [&] { window.lessonMenu().openAction()->trigger(); });
+    timed("open-dialog", [&] { openDialog(window); });
+    return window.core().s.FunktionsNummer == 3 ? 0 : 1;
 }
 
 double median(std::vector<double> v)
@@ -134,7 +171,7 @@ bool runChild(const char* mode, std::map<std::string, std::vector<double>>& wall
 int main(int argc, char** argv)
 {
     if (argc > 2 && std::strcmp(argv[1], "--child") == 0)
-        return child(argc, argv, std::strcmp(argv[2], "before") == 0);
+        return child(argc, argv, argv[2]);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
     setenv("QT_QPA_PLATFORM", "offscreen:configfile=/tmp/talwedler_firstuse_screen.json", 1);
     if (FILE* f = std::fopen("/tmp/talwedler_firstuse_screen.json", "w")) {
@@ -145,11 +182,13 @@ int main(int argc, char** argv)
     std::map<std::string, std::vector<double>> wall, cpu;
     std::vector<std::string> order;
     for (int i = 0; i < runs; ++i) {
-        if (!runChild("after", wall, cpu, order) || !runChild("before", wall, cpu, order)) {
+        if (!runChild("after", wall, cpu, order) || !runChild("before", wall, cpu, order)
+            || !runChild("file", wall, cpu, order)) {
             std::fprintf(stderr, "run %d failed\n", i + 1);
             return 1;
         }
     }
+    std::remove(LessonPath);
     std::printf("first use, medians of %d new processes: step, wall time, CPU time\n", runs);
     for (const std::string& name : order)
         std::printf("  %-32s %7.2f ms %7.2f ms\n", name.c_str(), median(wall[name]), median(cpu[name]));

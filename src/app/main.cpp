@@ -49,8 +49,6 @@ int main(int argc, char** argv)
     MainWindow window(nullptr, {.putOff = true, .profile = profile.get()});
     if (!command.options.formula.isEmpty())
         preselectOwnFunction(window.core(), command.options.formula, command.options.from, command.options.to);
-    if (profile)
-        profile->watchFirstPaint(&window);
     window.showAsAsked(command.options);
     if (!command.options.lessonFile.isEmpty())
         window.openLessonAtStart(command.options.lessonFile);

@@ -60,6 +60,10 @@ MainWindow::MainWindow(QWidget* parent, WindowBuild build) : QWidget(parent), pr
     // The page is painted in every first paint (its background shows between
     // the controls), so its first paint tells that the window is out.
     view_->page()->installEventFilter(this);
+    // Installed later, so it sees that paint first and marks it before the
+    // rest is built.
+    if (profile_)
+        profile_->watchFirstPaint(view_->page());
 
     buildControls(build.putOff);
     complete_ = !build.putOff;

@@ -101,7 +101,7 @@ void StartProfile::mark(const char* phase)
     lastNs_ = now;
 }
 
-void StartProfile::watchFirstPaint(QWidget* window, std::function<void()> painted)
+void StartProfile::watchFirstPaint(QWidget* widget, std::function<void()> painted)
 {
-    new FirstPaint(*this, window, std::move(painted));
+    new FirstPaint(*this, widget, std::move(painted));
 }

@@ -25,11 +25,12 @@ public:
     // Notes that the phase named has just ended.
     void mark(const char* phase);
 
-    // Marks "paint" when the window's first paint begins and "painted" when
-    // that paint has been handed to the screen, then calls `painted`. The
-    // program marks "ready" itself, once what it put off until after the
-    // first paint is done.
-    void watchFirstPaint(QWidget* window, std::function<void()> painted = {});
+    // Marks "paint" when the widget's first paint begins and "painted" when
+    // that paint has been handed to the screen, then calls `painted`. Give it
+    // a widget that every first paint of the window draws (the window, or a
+    // page that covers it). The program marks "ready" itself, once what it
+    // put off until after the first paint is done.
+    void watchFirstPaint(QWidget* widget, std::function<void()> painted = {});
 
 private:
     explicit StartProfile(long long startNs) : startNs_(startNs), lastNs_(startNs) {}

@@ -5,6 +5,7 @@
 #include "app/lessonmenu.h"
 #include "app/mainwindow.h"
 #include "app/startpicture.h"
+#include "app/startprofile.h"
 #include "app/windowscale.h"
 #include "core/layout.h"
 
@@ -16,6 +17,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -298,8 +300,9 @@ TEST(PutOffWindow, LessonFileGivenAtStartOpens)
         EXPECT_EQ(window.control(Control::StartPanel)->isHidden(), c.opens) << c.file.toStdString();
         EXPECT_EQ(window.core().s.FunktionsNummer == 4, c.opens);
         EXPECT_EQ(shownMessages.size(), c.opens ? 0 : 1);
-        if (!c.opens && !shownMessages.isEmpty())
+        if (!c.opens && !shownMessages.isEmpty()) {
             EXPECT_TRUE(shownMessages[0].contains(QStringLiteral("kaputt.talwedler"))) << shownMessages[0].toStdString();
+        }
     }
 }
 
@@ -331,4 +334,30 @@ TEST(PutOffWindow, FunctionPanelCancelsFirstThingAfterStart)
     EXPECT_FALSE(button(window, Control::Fu6)->isChecked());
     EXPECT_EQ(formula->text(), QString());
     EXPECT_EQ(window.core().s.FunktionsNummer, before);
+}
+
+// The start-up profile names the window's phases in order, the first paint
+// among them, and "ready" only once the rest is built.
+TEST(PutOffWindow, StartProfileMarksTheFirstPaintBeforeReady)
+{
+    qputenv("TALWEDLER_START_PROFILE", "1");
+    const auto profile = StartProfile::fromEnvironment();
+    qunsetenv("TALWEDLER_START_PROFILE");
+    ASSERT_NE(profile, nullptr);
+    testing::internal::CaptureStderr();
+    {
+        MainWindow window(nullptr, {.putOff = true, .profile = profile.get()});
+        showAndWait(window);
+        for (int i = 0; i < 50 && !window.complete(); ++i)
+            QTest::qWait(10);
+    }
+    const QString out = QString::fromStdString(testing::internal::GetCapturedStderr());
+    QStringList phases;
+    static const QRegularExpression line(QStringLiteral("^start-profile: (.+) [0-9.]+ ms \\(\\+[0-9.]+\\) cpu [0-9.]+ ms rss [0-9.]+ MB$"),
+                                         QRegularExpression::MultilineOption);
+    for (auto m = line.globalMatch(out); m.hasNext();)
+        phases << m.next().captured(1);
+    EXPECT_EQ(phases.join(QStringLiteral(" | ")).toStdString(),
+              "controls | wiring | context menu and scale | window built | paint | painted | ready")
+        << out.toStdString();
 }
