@@ -131,7 +131,7 @@ TEST(PutOffWindow, EndsUpAsTheWindowBuiltAtOnce)
         late.windowScale().setFixedScale(k);
         late.buildPutOff();
         for (const ControlSpec& row : controlTable())
-            EXPECT_EQ(describe(late, row), describe(atOnce, row)) << "k = " << k;
+            EXPECT_EQ(describe(late, row).toStdString(), describe(atOnce, row).toStdString()) << "k = " << k;
         EXPECT_EQ(tabOrder(late), tabOrder(atOnce));
         EXPECT_EQ(menuEntries(late.control(Control::ZeichenFlaeche1)),
                   menuEntries(atOnce.control(Control::ZeichenFlaeche1)));
@@ -242,7 +242,7 @@ TEST(PutOffWindow, LessonMenuWorksBeforeTheRestIsBuilt)
     EXPECT_EQ(late.core().s.FunktionsNummer, 4);
     EXPECT_EQ(late.core().s.Xo, atOnce.core().s.Xo);
     for (const ControlSpec& row : controlTable())
-        EXPECT_EQ(describe(late, row), describe(atOnce, row));
+        EXPECT_EQ(describe(late, row).toStdString(), describe(atOnce, row).toStdString());
 
     chosen = dir.filePath(QStringLiteral("spaet.talwedler"));
     late.lessonMenu().saveAction()->trigger();
