@@ -7,8 +7,9 @@
 //   talwedler_firstuse [RUNS]
 //
 // "after": the usual case, the window has built its rest; every step is a
-// click (or the context menu, a lesson command, the file dialog) up to the
-// finished paint. "before": Start is clicked before the rest is built (the
+// click (or the context menu, a lesson command, a dialog opened and
+// cancelled) up to the finished paint; the file dialog is opened twice, to
+// tell its first use from its own cost. "before": Start is clicked before the rest is built (the
 // earliest a click could come), so that click builds it; timed without the
 // paint, which here would be the window's first. "file": the lesson file
 // that "after" saved is opened as one given on the command line, before the
@@ -77,8 +78,9 @@ void contextMenu(MainWindow& w)
     QApplication::sendEvent(box, &event);
 }
 
-// The file dialog of "Lektion öffnen …", shown and painted, then cancelled.
-void openDialog(MainWindow& w)
+// The modal dialog a step opens, once shown and painted, is cancelled.
+template <typename Step>
+void cancelDialog(Step step)
 {
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
@@ -88,8 +90,14 @@ void openDialog(MainWindow& w)
         }
     });
     closer.start(0);
+    step();
+}
+
+// The file dialog of "Lektion öffnen …", shown and painted, then cancelled.
+void openDialog(MainWindow& w)
+{
     w.lessonMenu().setFileChooser({});
-    w.lessonMenu().openAction()->trigger();
+    cancelDialog([&] { w.lessonMenu().openAction()->trigger(); });
 }
 
 const char* const LessonPath = "/tmp/talwedler_firstuse.talwedler";
@@ -131,6 +139,8 @@ int child(int argc, char** argv, const std::string& mode)
     timed("lesson-save", [&] { window.lessonMenu().saveAction()->trigger(); });
     timed("lesson-open", [&] { window.lessonMenu().openAction()->trigger(); });
     timed("open-dialog", [&] { openDialog(window); });
+    timed("open-dialog-again", [&] { openDialog(window); });
+    timed("print-dialog", [&] { cancelDialog([&] { window.lessonMenu().printAction()->trigger(); }); });
     return window.core().s.FunktionsNummer == 3 ? 0 : 1;
 }
 
@@ -151,7 +161,8 @@ std::string selfPath()
 bool runChild(const char* mode, std::map<std::string, std::vector<double>>& wall,
               std::map<std::string, std::vector<double>>& cpu, std::vector<std::string>& order)
 {
-    const std::string command = "'" + selfPath() + "' --child " + mode;
+    std::string command = selfPath();
+    command.insert(0, 1, '\'').append("' --child ").append(mode);
     FILE* out = popen(command.c_str(), "r");
     if (!out)
         return false;
