@@ -55,12 +55,16 @@ test-asan: build-asan
 	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) -LE '^window$$'
 	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ASAN_OPTIONS=$(ASAN_COMMON):fast_unwind_on_malloc=0 ctest --output-on-failure -j $(JOBS) -L '^window$$'
 
+# Start-up: Talwedler against the bare Qt floor window, offscreen and under
+# Xvfb with openbox (bench/with-x11.sh), then the first use of what the
+# start puts off.
 bench: setup
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTALWEDLER_BENCH=ON -DBUILD_TESTING=OFF
-	cmake --build build-bench -j $(JOBS) --target talwedler_bench talwedler_window_bench talwedler_startup
+	cmake --build build-bench -j $(JOBS) --target talwedler_bench talwedler_window_bench talwedler_startup talwedler_firstuse
 	./build-bench/bench/talwedler_bench --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 	./build-bench/bench/talwedler_window_bench --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
-	./build-bench/bench/talwedler_startup 9
+	./bench/with-x11.sh ./build-bench/bench/talwedler_startup 9
+	./build-bench/bench/talwedler_firstuse 9 2>/dev/null
 
 # The two README commands on a bare Debian 12 tree (root, 60-90 minutes).
 fresh-check:

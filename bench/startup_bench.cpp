@@ -1,161 +1,153 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Start-up time: process start to the first picture of lesson 1 in the
-// offscreen main window, and the process's peak memory.
+// Start-up against the floor: starts Talwedler and the floor program (a bare
+// Qt window with the same layout, floor.cpp) alternately, on the same
+// platform, and prints each one's median time from process start to the
+// first painted window, its CPU time until then, its peak memory, and the
+// ratios. Then the median start-up profiles of both, phase by phase.
 //
-// Without arguments it starts itself several times ("--child") and prints
-// every run and the medians; the parent takes the clock just before each
-// start, so the time includes loading the program and its libraries. A child
-// run alone measures from the kernel's process start time instead (10 ms
-// resolution).
-#include "app/mainwindow.h"
-#include "draw/fonts.h"
+//   talwedler_startup [RUNS] [--platform NAME] [--program PATH]... [--priority N]
+//
+// --priority runs every start at that nice value: on a machine busy with
+// other work, -10 (root only) lets the starts run ahead of it, closer to
+// what an idle machine shows. Both programs get the same.
+// --program times other builds of Talwedler instead (each may be given,
+// named prog1, prog2, ... in the output), e.g. before and after a change.
+// Without --platform it runs on the offscreen platform with a 1280 x 1024
+// screen, and again on xcb when DISPLAY names a display. Both programs run with the start-up profile
+// switched on (startprofile.h); the clock is taken just before each start,
+// so loading the program and Qt is included. Each program runs until it
+// marks "ready" (what it put off until after the first paint is done), then
+// gets SIGTERM; its peak memory is that of its whole run.
+#include "startup_runs.h"
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QByteArray>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <fstream>
-#include <spawn.h>
-#include <sstream>
-#include <string>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
-const char* const StartEnv = "TALWEDLER_START_NS";
-
-long long nowNs(clockid_t clock)
+std::string loadAverage()
 {
-    timespec t{};
-    clock_gettime(clock, &t);
-    return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
+    std::ifstream in("/proc/loadavg");
+    std::string one, five, fifteen;
+    in >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
 }
 
-// Seconds since this process started, from /proc/self/stat (field 22).
-double secondsSinceKernelStart()
+struct Entrant {
+    std::string name;
+    std::string path;
+    std::vector<StartRun> runs;
+};
+
+void printRun(int n, const std::string& name, const StartRun& r)
 {
-    std::ifstream in("/proc/self/stat");
-    std::string line;
-    std::getline(in, line);
-    std::istringstream rest(line.substr(line.rfind(')') + 2));
-    std::string field;
-    for (int i = 3; i <= 22; ++i)
-        rest >> field;
-    const double start = std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
-    return static_cast<double>(nowNs(CLOCK_BOOTTIME)) * 1e-9 - start;
+    std::printf("run %2d %-9s first painted window %7.1f ms (CPU %6.1f ms), ready %7.1f ms, peak RSS %5.1f MB\n",
+                n, name.c_str(), r.paintedMs, r.paintedCpuMs, r.readyMs, r.peakRssMb);
 }
 
-int child(int argc, char** argv)
+void printMedian(const std::string& name, const StartSummary& s)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Talwedler"));
-    loadFonts();
-    MainWindow window;
-    window.showMaximized();
-    QApplication::processEvents();
-    auto* start = qobject_cast<QAbstractButton*>(window.control(Control::ButStart1));
-    start->click();
-    // The picture reaches the screen: paint the paint box now.
-    window.control(Control::ZeichenFlaeche1)->repaint();
-    QApplication::processEvents();
-    if (!window.core().s.AktiveZeichenflaeche) {
-        std::fprintf(stderr, "lesson 1 did not start\n");
-        return 1;
-    }
-
-    double seconds = 0;
-    if (const char* t0 = std::getenv(StartEnv))
-        seconds = static_cast<double>(nowNs(CLOCK_MONOTONIC) - std::atoll(t0)) * 1e-9;
-    else
-        seconds = secondsSinceKernelStart();
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const double cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-                       + static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
-    std::printf("start_to_first_picture_ms %.1f peak_rss_mb %.1f cpu_ms %.1f\n", seconds * 1e3,
-                static_cast<double>(usage.ru_maxrss) / 1024.0, cpu * 1e3);
-    return 0;
+    std::printf("median %-9s first painted window %7.1f ms (CPU %6.1f ms), ready %7.1f ms, peak RSS %5.1f MB\n",
+                name.c_str(), s.paintedMs, s.paintedCpuMs, s.readyMs, s.peakRssMb);
 }
 
-double median(std::vector<double> v)
+void printProfile(const std::string& name, const std::vector<StartRun>& runs)
 {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    std::printf("start-up profile of %s (medians): phase, ends at, own time, own CPU, peak RSS\n", name.c_str());
+    for (const PhaseSummary& p : medianProfile(runs))
+        std::printf("  %-24s %7.1f ms %7.1f ms %7.1f ms %6.1f MB\n", p.name.c_str(), p.atMs, p.ownMs, p.ownCpuMs,
+                    p.rssMb);
 }
 
-int parent(int runs)
+// Every program and the floor (the last entrant) in turn, the order rotated
+// every round so none always follows the same one's caches.
+bool comparePlatform(const char* platform, int rounds, std::vector<Entrant> all)
 {
-    std::vector<double> times, rss, cpus;
-    for (int i = 0; i < runs; ++i) {
-        int out[2];
-        if (pipe(out) != 0)
-            return 1;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
-        const std::string t0 = std::string(StartEnv) + "=" + std::to_string(nowNs(CLOCK_MONOTONIC));
-        std::vector<char*> env;
-        for (char** e = environ; *e; ++e)
-            if (std::strncmp(*e, StartEnv, std::strlen(StartEnv)) != 0)
-                env.push_back(*e);
-        env.push_back(const_cast<char*>(t0.c_str()));
-        env.push_back(nullptr);
-        char self[] = "/proc/self/exe";
-        char flag[] = "--child";
-        char* args[] = {self, flag, nullptr};
-        pid_t pid = 0;
-        const int rc = posix_spawn(&pid, self, &actions, nullptr, args, env.data());
-        posix_spawn_file_actions_destroy(&actions);
-        close(out[1]);
-        if (rc != 0) {
-            close(out[0]);
-            std::fprintf(stderr, "cannot start a child: %s\n", std::strerror(rc));
-            return 1;
+    std::printf("platform %s, %d starts each, interleaved, nice %d; load before: %s\n", platform, rounds,
+                getpriority(PRIO_PROCESS, 0), loadAverage().c_str());
+    const std::size_t n = all.size();
+    for (int i = 0; i < rounds; ++i) {
+        for (std::size_t k = 0; k < n; ++k) {
+            Entrant& e = all[(k + static_cast<std::size_t>(i)) % n];
+            StartRun r;
+            if (!startOnce(e.path.c_str(), platform, r)) {
+                std::fprintf(stderr, "%s did not reach \"ready\" on %s\n", e.path.c_str(), platform);
+                return false;
+            }
+            printRun(i + 1, e.name, r);
+            e.runs.push_back(r);
         }
-        std::string text;
-        char buf[256];
-        ssize_t n = 0;
-        while ((n = read(out[0], buf, sizeof buf)) > 0)
-            text.append(buf, static_cast<std::size_t>(n));
-        close(out[0]);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        double ms = 0, mb = 0, cpu = 0;
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0
-            || std::sscanf(text.c_str(), "start_to_first_picture_ms %lf peak_rss_mb %lf cpu_ms %lf", &ms, &mb,
-                           &cpu)
-                   != 3) {
-            std::fprintf(stderr, "run %d failed: %s\n", i + 1, text.c_str());
-            return 1;
-        }
-        std::printf("run %2d: start to first picture %7.1f ms (CPU %6.1f ms), peak RSS %6.1f MB\n", i + 1, ms,
-                    cpu, mb);
-        times.push_back(ms);
-        rss.push_back(mb);
-        cpus.push_back(cpu);
     }
-    std::printf("median of %d runs: start to first picture %.1f ms (CPU %.1f ms), peak RSS %.1f MB\n", runs,
-                median(times), median(cpus), median(rss));
-    return 0;
+    const StartSummary floor = summarise(all.back().runs);
+    for (const Entrant& e : all)
+        printMedian(e.name, summarise(e.runs));
+    for (std::size_t k = 0; k + 1 < n; ++k) {
+        const StartSummary a = summarise(all[k].runs);
+        std::printf("%s / floor on %s: first painted window %.2f, CPU %.2f, peak memory %.2f\n",
+                    all[k].name.c_str(), platform, a.paintedMs / floor.paintedMs, a.paintedCpuMs / floor.paintedCpuMs,
+                    a.peakRssMb / floor.peakRssMb);
+    }
+    std::printf("load after: %s\n", loadAverage().c_str());
+    for (const Entrant& e : all)
+        printProfile(e.name, e.runs);
+    std::printf("\n");
+    return true;
+}
+
+// The offscreen platform with a 1280 x 1024 screen, one the controls fit
+// (its own default, 800 x 600, makes the window scale itself down).
+std::string offscreenPlatform()
+{
+    static const char* const path = "/tmp/talwedler_startup_screen.json";
+    std::ofstream(path) << R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 1280, "height": 1024,)"
+                           R"( "logicalDpi": 96, "dpr": 1}]})"
+                        << '\n';
+    return std::string("offscreen:configfile=") + path;
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc > 1 && std::strcmp(argv[1], "--child") == 0)
-        return child(argc, argv);
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
-    return parent(runs);
+    int rounds = 9;
+    std::vector<std::string> platforms;
+    std::vector<Entrant> all;
+    int priority = 0;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--platform") == 0 && i + 1 < argc)
+            platforms.emplace_back(argv[++i]);
+        else if (std::strcmp(argv[i], "--priority") == 0 && i + 1 < argc)
+            priority = std::atoi(argv[++i]);
+        else if (std::strcmp(argv[i], "--program") == 0 && i + 1 < argc)
+            all.push_back({"prog" + std::to_string(all.size() + 1), argv[++i], {}});
+        else
+            rounds = std::max(1, std::atoi(argv[i]));
+    }
+    if (platforms.empty()) {
+        platforms.emplace_back(offscreenPlatform());
+        if (!qgetenv("DISPLAY").isEmpty())
+            platforms.emplace_back("xcb");
+    }
+    // The starts inherit it; below 0 only for root.
+    if (priority != 0 && setpriority(PRIO_PROCESS, 0, priority) != 0) {
+        std::perror("setpriority");
+        return 1;
+    }
+    if (all.empty())
+        all.push_back({"talwedler", TALWEDLER_PROGRAM, {}});
+    for (std::size_t k = 0; k < all.size() && all.size() > 1; ++k)
+        std::printf("%s: %s\n", all[k].name.c_str(), all[k].path.c_str());
+    all.push_back({"floor", FLOOR_PROGRAM, {}});
+    for (const std::string& p : platforms) {
+        if (!comparePlatform(p.c_str(), rounds, all))
+            return 1;
+    }
+    return 0;
 }

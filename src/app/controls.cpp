@@ -66,7 +66,7 @@ void PictureButton::drawPictureAt(double k)
     if (k * d == pictureScale_)
         return;
     pictureScale_ = k * d;
-    QImage picture = makeStartPicture(k * d);
+    QImage picture = startPicture(k * d);
     picture.setDevicePixelRatio(d);
     setPicture(picture);
 }

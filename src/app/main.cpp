@@ -1,20 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ending.h"
-#include "app/lessonmenu.h"
 #include "app/mainwindow.h"
 #include "app/options.h"
+#include "app/startprofile.h"
 #include "app/translations.h"
 #include "app/worksheetcli.h"
 #include "draw/fonts.h"
 #include "lesson/choice.h"
 
 #include <QApplication>
-#include <QTimer>
 #include <QLocale>
 #include <cstdio>
 
 int main(int argc, char** argv)
 {
+    // Null unless TALWEDLER_START_PROFILE is set: see startprofile.h.
+    const auto profile = StartProfile::fromEnvironment();
+    markStart(profile.get(), "main");
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -29,23 +31,29 @@ int main(int argc, char** argv)
     const Language language = command.options.language.value_or(localeLanguage);
     if (!command.options.worksheet.isEmpty())
         return writeWorksheetFromCommandLine(argc, argv, command.options, language);
+    markStart(profile.get(), "command line");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Talwedler"));
     // Lets the desktop match the window to its launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.talwedler.talwedler"));
+    markStart(profile.get(), "QApplication");
     // Before any control exists: the controls take their texts when built.
     const auto programTexts = installProgramTexts(language);
     // Numbers are read and shown in the language's way: 0,5 or 0.5.
     QLocale::setDefault(numberLocale(language));
     installQtTexts(app, language);
+    markStart(profile.get(), "translations");
     loadFonts();
-    MainWindow window;
+    markStart(profile.get(), "fonts");
+    // What the start does not show is built once the first picture is out.
+    MainWindow window(nullptr, {.putOff = true, .profile = profile.get()});
     if (!command.options.formula.isEmpty())
         preselectOwnFunction(window.core(), command.options.formula, command.options.from, command.options.to);
     window.showAsAsked(command.options);
-    // Once the window is up, so a bad file's message has it as parent.
     if (!command.options.lessonFile.isEmpty())
-        QTimer::singleShot(0, &window, [&window, file = command.options.lessonFile] { window.lessonMenu().openFile(file); });
+        window.openLessonAtStart(command.options.lessonFile);
+    markStart(profile.get(), "show");
     Ending ending(window);
+    markStart(profile.get(), "event loop");
     return QApplication::exec();
 }

@@ -10,23 +10,40 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <vector>
 
 class DesignView;
 class KeyFilter;
 class LessonMenu;
 class PictureExport;
 class PictureInput;
+class StartProfile;
 class WindowScale;
 struct StartOptions;
 
+// How the window is built. All at once by default. With `putOff` (the
+// program's start) the controls hidden at start, and all inside them, are
+// built in the first turn of the event loop after the first paint, or at
+// once when anything asks for one of them sooner. The profile, when there
+// is one, gets the marks of the build.
+struct WindowBuild {
+    bool putOff = false;
+    StartProfile* profile = nullptr;
+};
+
 class MainWindow : public QWidget {
 public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    explicit MainWindow(QWidget* parent = nullptr, WindowBuild build = {});
     ~MainWindow() override;
 
     Core& core() { return core_; }
     QtUi& ui() { return ui_; }
-    QWidget* control(Control c) const { return controls_[static_cast<int>(c)]; }
+    // Builds what was put off when `c` is part of it.
+    QWidget* control(Control c);
+    // Whether everything put off at start has been built.
+    bool complete() const { return complete_; }
+    // Builds what was put off at start, if anything is left (no effect after).
+    void buildPutOff();
     PictureExport& pictureExport() { return *pictures_; }
     PictureInput& pictureInput() { return *input_; }
     WindowScale& windowScale() { return *scale_; }
@@ -37,6 +54,8 @@ public:
     // Shows the window as the command line asks: maximised or full screen,
     // at the scale that fits or the one chosen.
     void showAsAsked(const StartOptions& options);
+    // Opens a lesson file given at start right after the window shows.
+    void openLessonAtStart(const QString& path);
 
     // Designed client size.
     static constexpr int DesignWidth = 1184;
@@ -47,17 +66,28 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildControls();
+    // Builds the rows not built yet, all or only those shown at start, and
+    // wires them; returns the controls built.
+    std::vector<Control> buildControls(bool onlyShownAtStart);
     void stackControls();
+    // Stacks controls built after the window was first stacked where the
+    // full build puts them.
+    void stackLate(const std::vector<Control>& built);
     void chainTabOrder();
-    void wireHandlers();
+    void wire(Control c);
     void onClick(Control c, void (*handler)(Core&));
+    QWidget* built(Control c) const { return controls_[static_cast<int>(c)]; }
+    // The own function's boxes: the focus there starts typing, Return is OK.
+    bool isFormulaBox(const QObject* o) const;
     // Lays out every control at design scale k and draws the picture at k
     // times the screen's pixel density; redraws after a change.
     void applyScale(double k);
+    // What the first picture does not need, built once it is on the screen.
+    void afterFirstPaint();
     // Runs a core handler and shows the picture it left.
     void run(void (*handler)(Core&));
 
+    StartProfile* profile_ = nullptr;
     QtUi ui_;
     Core core_{ui_};
     std::array<QWidget*, ControlCount> controls_{};
@@ -69,6 +99,8 @@ private:
     DesignView* view_ = nullptr;          // owned by the window; holds the controls
     LessonMenu* lessons_ = nullptr;       // owned by the window
     bool activatedOnce_ = false;
+    bool paintedOnce_ = false;
+    bool complete_ = false;
     bool returnFromOwnWindow_ = false;
     QPointer<QWidget> focusAtDeactivate_;  // the focus when a window of ours took over
 };

@@ -12,15 +12,39 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QThread>
+#include <utility>
 
-void QtUi::attach(QWidget* window, const std::array<QWidget*, ControlCount>& controls)
+void QtUi::attach(QWidget* window, const std::array<QWidget*, ControlCount>* controls,
+                  std::function<void()> buildRest)
 {
     window_ = window;
     controls_ = controls;
+    buildRest_ = std::move(buildRest);
+}
+
+QWidget* QtUi::widget(Control c) const
+{
+    const auto i = static_cast<std::size_t>(c);
+    if (!(*controls_)[i] && buildRest_)
+        buildRest_();
+    return (*controls_)[i];
+}
+
+void QtUi::controlsBuilt()
+{
+    for (std::size_t i = 0; i < keptCaptions_.size(); ++i) {
+        if (keptCaptions_[i])
+            setCaption(static_cast<Control>(i), *std::exchange(keptCaptions_[i], std::nullopt));
+    }
 }
 
 void QtUi::setCaption(Control c, const QString& text)
 {
+    // Creation texts (OnCreate) of a control not built yet wait for it.
+    if (!(*controls_)[static_cast<std::size_t>(c)]) {
+        keptCaptions_[static_cast<std::size_t>(c)] = text;
+        return;
+    }
     QWidget* w = widget(c);
     if (auto* l = qobject_cast<QLabel*>(w)) {
         l->setText(text);

@@ -6,15 +6,22 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <utility>
+#include <QString>
 
 class QWidget;
 
 class QtUi : public UiPort {
 public:
     // The window and its controls in creation order; the paint box is
-    // ZeichenFlaeche1.
-    void attach(QWidget* window, const std::array<QWidget*, ControlCount>& controls);
+    // ZeichenFlaeche1. A control the window has put off (still null there)
+    // is built by `buildRest` when first used; only a caption set before
+    // that is kept for it instead, until the window calls controlsBuilt.
+    void attach(QWidget* window, const std::array<QWidget*, ControlCount>* controls,
+                std::function<void()> buildRest);
+    // The put-off controls exist now: they get the captions kept for them.
+    void controlsBuilt();
 
     void setCaption(Control c, const QString& text) override;
     QString caption(Control c) const override;
@@ -37,7 +44,7 @@ public:
     void stop() { stopped_ = true; }
 
     bool keyPreview() const { return keyPreview_; }
-    QWidget* widget(Control c) const { return controls_[static_cast<int>(c)]; }
+    QWidget* widget(Control c) const;
     // Pause of one ride frame in milliseconds; tests may shorten it.
     void setRidePause(int ms) { ridePauseMs_ = ms; }
     // Replaces the modal message box, so tests are never blocked by one.
@@ -54,7 +61,9 @@ public:
 
 private:
     QWidget* window_ = nullptr;
-    std::array<QWidget*, ControlCount> controls_{};
+    const std::array<QWidget*, ControlCount>* controls_ = nullptr;
+    std::function<void()> buildRest_;
+    std::array<std::optional<QString>, ControlCount> keptCaptions_;
     bool keyPreview_ = true;
     bool stopped_ = false;
     int ridePauseMs_ = 20;

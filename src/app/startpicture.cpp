@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QResource>
 #include <cmath>
 
 namespace {
@@ -127,4 +128,16 @@ QImage makeStartPicture(double scale)
     paintSpray(p);
     paintSkier(p);
     return img;
+}
+
+QImage startPicture(double scale)
+{
+    if (scale == 1.0) {
+        const QResource drawn(QStringLiteral(":/app/startpicture.rgb32"));
+        constexpr qint64 bytes = qint64(StartPictureWidth) * StartPictureHeight * 4;
+        if (drawn.isValid() && drawn.size() == bytes && drawn.compressionAlgorithm() == QResource::NoCompression)
+            return QImage(drawn.data(), StartPictureWidth, StartPictureHeight, StartPictureWidth * 4,
+                          QImage::Format_RGB32);
+    }
+    return makeStartPicture(scale);
 }

@@ -10,3 +10,7 @@ inline constexpr int StartPictureHeight = 360;
 
 // Drawn at `scale` times its size (device pixels per picture pixel).
 QImage makeStartPicture(double scale = 1.0);
+
+// The same picture: at scale 1 the one drawn at build time and built into
+// the program (no copy, nothing drawn), otherwise drawn now.
+QImage startPicture(double scale);

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QResource>
 #include <QTimer>
 
 namespace {
@@ -129,6 +130,20 @@ TEST_F(WindowTest, PictureButtonShowsTheCentreOfTheStartPicture)
     // Centred: the button's column x shows picture column x + 15, row y row y + 4.
     for (QPoint p : {QPoint(100, 60), QPoint(304, 175), QPoint(500, 300), QPoint(20, 20)})
         EXPECT_EQ(QColor(shown.pixel(p)), QColor(picture.pixel(p + QPoint(15, 4)))) << p.x() << "," << p.y();
+}
+
+// The picture shown at start is the one drawn at build time, pixel for pixel
+// what the drawing code makes now; other scales are drawn.
+TEST(StartPicture, BuiltInPictureIsTheDrawnOne)
+{
+    const QImage builtIn = startPicture(1.0);
+    const QResource resource(QStringLiteral(":/app/startpicture.rgb32"));
+    ASSERT_TRUE(resource.isValid());
+    EXPECT_EQ(builtIn.constBits(), resource.data());
+    EXPECT_EQ(builtIn, makeStartPicture(1.0));
+    const QImage larger = startPicture(1.5);
+    EXPECT_EQ(larger.size(), QSize(960, 540));
+    EXPECT_EQ(larger, makeStartPicture(1.5));
 }
 
 TEST_F(WindowTest, PictureButtonClickDoesNothing)
