@@ -150,8 +150,9 @@ TEST_F(ScaleTest, FitsTheControlsIntoTheWindow)
     QApplication::processEvents();
     EXPECT_DOUBLE_EQ(window->designScale(), 0.9);
     for (const ControlSpec& row : controlTable()) {
-        if (row.parent < 0 && row.kind != ControlKind::Label)
+        if (row.parent < 0 && row.kind != ControlKind::Label) {
             EXPECT_TRUE(window->rect().contains(window->control(row.id)->geometry())) << row.name;
+        }
     }
     window->resize(1366, 745);
     QApplication::processEvents();
