@@ -21,6 +21,34 @@ constexpr int FixedSeeds[] = {128, 539};
 
 class CommandFuzz : public ::testing::TestWithParam<int> {};
 
+Fuzzer fuzzerFor(int seed)
+{
+    return Fuzzer(static_cast<unsigned>(seed) * 7919u + 17u, seed % 2 == 1, seed % 4 == 3);
+}
+
+// Milliseconds of thread time per picture of one command.
+double timed(Fuzzer& f)
+{
+    const double start = threadMs();
+    f.step();
+    return (threadMs() - start) / f.lastPictures();
+}
+
+// A slow command is run again from a fresh start of its seed: a busy
+// machine can stretch one measurement (a virtual machine's stolen time
+// counts as the thread's), a slow command is slow every time.
+bool slowEveryTime(int seed, int command)
+{
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Fuzzer again = fuzzerFor(seed);
+        for (int i = 0; i < command; ++i)
+            again.step();
+        if (timed(again) <= CommandLimitMs)
+            return false;
+    }
+    return true;
+}
+
 // The seeds of one shard: the fixed ones and those of the asked range.
 std::vector<int> shardSeeds(int shard)
 {
@@ -43,7 +71,7 @@ TEST_P(CommandFuzz, InvariantsHoldAfterEveryCommand)
     double slowest = 0;
     const std::vector<int> seeds = shardSeeds(GetParam());
     for (int seed : seeds) {
-        Fuzzer f(static_cast<unsigned>(seed) * 7919u + 17u, seed % 2 == 1, seed % 4 == 3);
+        Fuzzer f = fuzzerFor(seed);
         std::deque<std::string> recent;
         for (int i = 0; i < commands; ++i) {
             const double start = threadMs();
@@ -58,9 +86,9 @@ TEST_P(CommandFuzz, InvariantsHoldAfterEveryCommand)
             if (!ride)
                 slowest = std::max(slowest, ms / f.lastPictures());
             // A drag is a run of commands, one per grid step.
-            if (!Sanitized && !ride && ms > CommandLimitMs * f.lastPictures())
+            if (!Sanitized && !ride && ms > CommandLimitMs * f.lastPictures() && slowEveryTime(seed, i))
                 why += "command took " + std::to_string(ms) + " ms for " + std::to_string(f.lastPictures())
-                       + " picture(s); ";
+                       + " picture(s), and as long when run again; ";
             if (!why.empty()) {
                 std::string trail;
                 for (const std::string& r : recent)
