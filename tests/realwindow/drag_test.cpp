@@ -7,7 +7,10 @@
 
 #include "core/keystate.h"
 #include "lesson/commands.h"
+#include "lesson/lessonstart.h"
 #include "math/functions.h"
+#include "recorder.h"
+#include "session/core.h"
 
 #include <QThread>
 
@@ -63,7 +66,58 @@ protected:
     }
 };
 
+// Two device pixels per logical pixel (QT_SCALE_FACTOR=2), room for the
+// window at twice its size.
+class DragAtRatioTwo : public Drag {
+protected:
+    void SetUp() override
+    {
+        screenSize = QStringLiteral("2560x1600x24");
+        Drag::SetUp();
+    }
+
+    // Lesson 1's picture as the core draws it at scale 2, after n Right keys.
+    static QImage pictureAfterRight(int n)
+    {
+        RecorderUi ui;
+        Core c(ui);
+        c.ZeichenFlaeche1.setScale(2);
+        ButStart1Click(c);
+        for (int i = 0; i < n; ++i)
+            runKeyCommand(c, vk::Right);
+        return c.ZeichenFlaeche1.image().convertToFormat(QImage::Format_RGB32);
+    }
+};
+
 }  // namespace
+
+// The pointer moves in device pixels, the hit area and the snapping work in
+// design pixels: five and a third steps are five steps, sharp at ratio 2.
+TEST_F(DragAtRatioTwo, TheSkierFollowsThePointerInDevicePixels)
+{
+    const QImage first = pictureAfterRight(0), fiveRight = pictureAfterRight(5);
+    ASSERT_NE(first, fiveRight);
+    const Model start(1);
+    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+    ASSERT_NO_FATAL_FAILURE(launch());
+    clickAt(centreOf(Control::ButStart1) * 2);
+    const QRect area(origin + QPoint(8, 8) * 2, QSize(833, 706) * 2);
+    ASSERT_TRUE(waitFor([&](const QImage& s) { return s.copy(area) == first; }, 8000)) << "lesson 1 at ratio 2";
+
+    const QPoint from = origin + (QPoint(8, 8) + start.curvePixel(start.s().Xo)) * 2;
+    const int dx = 2 * int(std::lround(5.3 * start.s().Schrittweite * start.s().FaktorX));
+    xdotool({QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y()),
+             QStringLiteral("mousedown"), QStringLiteral("1")});
+    for (int i = 1; i <= 8; ++i) {
+        QThread::msleep(30);
+        xdotool({QStringLiteral("mousemove"), QString::number(from.x() + dx * i / 8), QString::number(from.y())});
+    }
+    QThread::msleep(30);
+    xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    rest();
+    EXPECT_TRUE(waitFor([&](const QImage& s) { return s.copy(area) == fiveRight; }, 8000))
+        << "the picture of five Right keys at scale 2";
+}
 
 TEST_F(Drag, TheSkierFollowsThePointerInLessonOne)
 {
