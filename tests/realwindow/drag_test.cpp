@@ -25,9 +25,11 @@ protected:
     }
 
     // Press on the skier's curve point, move there in small steps, release.
-    void dragSkier(const Model& m, int dx)
+    void dragSkier(const Model& m, int dx) { dragFrom(surf(m.curvePixel(m.s().Xo)), dx); }
+
+    // Press at a screen point, move dx screen pixels right in small steps, release.
+    void dragFrom(QPoint from, int dx)
     {
-        const QPoint from = surf(m.curvePixel(m.s().Xo));
         xdotool({QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y()),
                  QStringLiteral("mousedown"), QStringLiteral("1")});
         for (int i = 1; i <= 8; ++i) {
@@ -105,16 +107,7 @@ TEST_F(DragAtRatioTwo, TheSkierFollowsThePointerInDevicePixels)
     ASSERT_TRUE(waitFor([&](const QImage& s) { return s.copy(area) == first; }, 8000)) << "lesson 1 at ratio 2";
 
     const QPoint from = origin + (QPoint(8, 8) + start.curvePixel(start.s().Xo)) * 2;
-    const int dx = 2 * int(std::lround(5.3 * start.s().Schrittweite * start.s().FaktorX));
-    xdotool({QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y()),
-             QStringLiteral("mousedown"), QStringLiteral("1")});
-    for (int i = 1; i <= 8; ++i) {
-        QThread::msleep(30);
-        xdotool({QStringLiteral("mousemove"), QString::number(from.x() + dx * i / 8), QString::number(from.y())});
-    }
-    QThread::msleep(30);
-    xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
-    rest();
+    dragFrom(from, 2 * int(std::lround(5.3 * start.s().Schrittweite * start.s().FaktorX)));
     EXPECT_TRUE(waitFor([&](const QImage& s) { return s.copy(area) == fiveRight; }, 8000))
         << "the picture of five Right keys at scale 2";
 }
