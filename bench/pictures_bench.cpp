@@ -116,26 +116,35 @@ void BM_PictureLesson1Scaled(benchmark::State& state)
 }
 BENCHMARK(BM_PictureLesson1Scaled)->Arg(150)->Arg(200);
 
+// Lesson 2, zoomed twice, with 60 solved points of the trace: the lesson
+// the file and the worksheet benchmarks work on.
+std::unique_ptr<Lesson> traceLesson60()
+{
+    auto l = std::make_unique<Lesson>(2);
+    ProgramState& s = l->c.s;
+    ButZoomenClick(l->c);
+    ButZoomenClick(l->c);
+    for (int k = 0; k < 60 && s.AbleitungsAnzahl >= 60; ++k)
+        markTrace(s, s.AbleitungsFeld[static_cast<std::size_t>(k * s.AbleitungsAnzahl / 60)].Stelle);
+    return l;
+}
+
 void BM_PictureLesson2Zoomed60Marks(benchmark::State& state)
 {
-    Lesson l(2);
-    ProgramState& s = l.c.s;
-    const int level = s.SchrittStufe;
-    ButZoomenClick(l.c);
-    ButZoomenClick(l.c);
+    const int level = Lesson(2).c.s.SchrittStufe;
+    const auto l = traceLesson60();
+    const ProgramState& s = l->c.s;
     if (s.SchrittStufe != level + 2 || s.AbleitungsAnzahl < 60) {
         state.SkipWithError("two zoom steps did not happen");
         return;
     }
-    for (int k = 0; k < 60; ++k)
-        markTrace(s, s.AbleitungsFeld[static_cast<std::size_t>(k * s.AbleitungsAnzahl / 60)].Stelle);
     const int marked = static_cast<int>(std::count_if(s.AbleitungsFeld.begin(), s.AbleitungsFeld.end(),
                                                       [](const AbleitungsPunkt& p) { return p.Markiert; }));
     if (marked != 60) {
         state.SkipWithError("not 60 marked trace points");
         return;
     }
-    fullPicture(state, l.c);
+    fullPicture(state, l->c);
 }
 BENCHMARK(BM_PictureLesson2Zoomed60Marks);
 
@@ -266,19 +275,6 @@ void BM_Drag200Steps(benchmark::State& state)
     });
 }
 BENCHMARK(BM_Drag200Steps)->Unit(benchmark::kMillisecond);
-
-// Lesson 2, zoomed twice, with 60 solved points of the trace: the lesson
-// the file and the worksheet benchmarks work on.
-std::unique_ptr<Lesson> traceLesson60()
-{
-    auto l = std::make_unique<Lesson>(2);
-    ProgramState& s = l->c.s;
-    ButZoomenClick(l->c);
-    ButZoomenClick(l->c);
-    for (int k = 0; k < 60 && s.AbleitungsAnzahl >= 60; ++k)
-        markTrace(s, s.AbleitungsFeld[static_cast<std::size_t>(k * s.AbleitungsAnzahl / 60)].Stelle);
-    return l;
-}
 
 void BM_LessonSave(benchmark::State& state)
 {
