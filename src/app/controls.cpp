@@ -28,10 +28,10 @@ QSize PaintBox::pictureSize() const
 {
     if (!surface_)
         return {};
-    const QImage& picture = surface_->image();
+    const QSize device = surface_->deviceSize();
     const double d = devicePixelRatioF();
-    auto logical = [d](int device) { return int(std::ceil(device / d - 1e-9)); };
-    return {logical(picture.width()), logical(picture.height())};
+    auto logical = [d](int pixels) { return int(std::ceil(pixels / d - 1e-9)); };
+    return {logical(device.width()), logical(device.height())};
 }
 
 void PaintBox::paintEvent(QPaintEvent*)
@@ -39,13 +39,20 @@ void PaintBox::paintEvent(QPaintEvent*)
     if (!surface_)
         return;
     QPainter p(this);
+    const double d = devicePixelRatioF();
+    if (surface_->isBlank()) {
+        // Before any lesson: the background the picture would have, without
+        // making a picture the start panel covers.
+        const QSize device = surface_->deviceSize();
+        p.fillRect(QRectF(0, 0, device.width() / d, device.height() / d), QColor::fromRgb(WindowBackground));
+        return;
+    }
     const QImage& picture = surface_->image();
     if (picture.devicePixelRatio() == devicePixelRatioF()) {
         p.drawImage(0, 0, picture);
         return;
     }
     // Drawn for a design scale: its device pixels go 1:1 to the screen's.
-    const double d = devicePixelRatioF();
     p.drawImage(QRectF(0, 0, picture.width() / d, picture.height() / d), picture, QRectF(picture.rect()));
 }
 

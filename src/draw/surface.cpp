@@ -32,10 +32,8 @@ Box ordered(int x1, int y1, int x2, int y2)
 
 } // namespace
 
-Surface::Surface(int width, int height)
-    : img_(width, height, QImage::Format_RGB32), width_(width), height_(height)
+Surface::Surface(int width, int height) : width_(width), height_(height)
 {
-    img_.fill(WindowBackground);
     setFont(WindowFontHeight);
 }
 
@@ -80,14 +78,33 @@ void Surface::setScale(double k)
     finishPainting();
     fills_.discard();
     scale_ = k;
-    img_ = QImage(int(edge(width_)), int(edge(height_)), QImage::Format_RGB32);
-    img_.setDevicePixelRatio(k);
+    img_ = QImage();
+    bufferStale_ = true;
+}
+
+bool Surface::isBlank() const
+{
+    return img_.isNull() && fills_.empty();
+}
+
+QSize Surface::deviceSize() const
+{
+    return {int(edge(width_)), int(edge(height_))};
+}
+
+void Surface::makeImage() const
+{
+    if (!img_.isNull())
+        return;
+    img_ = QImage(deviceSize(), QImage::Format_RGB32);
+    img_.setDevicePixelRatio(scale_);
     img_.fill(WindowBackground);
     bufferStale_ = true;
 }
 
 const QImage& Surface::image() const
 {
+    makeImage();
     writeFills();
     finishPainting();
     bufferStale_ = true;  // the caller may keep a copy that shares the pixels
@@ -96,6 +113,7 @@ const QImage& Surface::image() const
 
 QRgb Surface::pixel(int x, int y) const
 {
+    makeImage();
     writeFills();
     finishPainting();
     if (scale_ == 1.0)
@@ -171,6 +189,7 @@ PixelBuffer Surface::buffer()
 
 PixelBuffer Surface::rawBuffer() const
 {
+    makeImage();
     if (bufferStale_) {
         bits_ = reinterpret_cast<std::uint32_t*>(img_.bits());
         bufferStale_ = false;
@@ -191,7 +210,7 @@ void Surface::queueBox(long long left, long long top, long long right, long long
     if (fills_.size() >= FillQueue::MaxQueued)
         writeFills();
     fills_.add({left - out, top - out, right + out, bottom + out}, {left + in, top + in, right - in, bottom - in},
-               rim, inside, img_.width(), img_.height());
+               rim, inside, deviceSize().width(), deviceSize().height());
 }
 
 void Surface::fillBox(long long left, long long top, long long right, long long bottom, QRgb c)
@@ -343,7 +362,12 @@ void Surface::clear()
     finishPainting();
     // Covers, and so drops, whatever is still queued.
     const QRgb ground = inPalette(WindowBackground, palette_);
-    queueBox(0, 0, img_.width(), img_.height(), 0, 0, ground, ground);
+    if (img_.isNull() && ground == WindowBackground) {
+        fills_.discard();  // the image is made in that colour
+    } else {
+        const QSize device = deviceSize();
+        queueBox(0, 0, device.width(), device.height(), 0, 0, ground, ground);
+    }
     fill_ = ground;
     fontColor_ = inPalette(WindowText, palette_);
     if (fontHeight_ != WindowFontHeight)

@@ -79,6 +79,16 @@ public:
     // The picture as drawn so far (finishes any pending painting); its size
     // is the logical size times the scale, its devicePixelRatio the scale.
     const QImage& image() const;
+    // The size image() has, known without making the image.
+    QSize deviceSize() const;
+    // Nothing drawn since the last change of scale or the last clear in the
+    // window background: the picture is that background, and reading it
+    // would only make the image.
+    bool isBlank() const;
+    // The image is made, filled with the window background, once something
+    // draws or reads it, or when asked here: a window shown at another scale
+    // than the one it was built at never pays for a picture nobody saw.
+    void makeImage() const;
     // The logical pixel (x, y); for a scale k != 1 its top-left device pixel.
     QRgb pixel(int x, int y) const;
 

@@ -79,6 +79,53 @@ TEST(SurfaceScale, SizeRatioAndLogicalQueries)
     EXPECT_EQ(z.image().devicePixelRatio(), 1.0);
 }
 
+// The image is made only when something draws or reads it; until then the
+// surface is blank, and what a reader gets is the window background at the
+// size the scale gives, whether a clear came before or not.
+TEST(SurfaceScale, TheImageIsMadeOnlyWhenNeeded)
+{
+    for (double k : {1.0, 0.8, 1.12, 1.5, 2.5}) {
+        SCOPED_TRACE(k);
+        Surface z;
+        z.setScale(k);
+        EXPECT_TRUE(z.isBlank());
+        z.clear();
+        EXPECT_TRUE(z.isBlank());  // a clear in the window background makes nothing
+        const QSize device = z.deviceSize();
+        EXPECT_EQ(device, QSize(int(std::lround(833 * k)), int(std::lround(706 * k))));
+        const QImage blank = z.image();
+        EXPECT_FALSE(z.isBlank());
+        EXPECT_EQ(blank.size(), device);
+        EXPECT_EQ(blank.devicePixelRatio(), k);
+        for (QPoint p : {QPoint(0, 0), QPoint(device.width() - 1, device.height() - 1), QPoint(device.width() / 3, 17)})
+            EXPECT_EQ(blank.pixel(p), WindowBackground);
+        // Drawn on: no longer blank; a new scale starts blank again.
+        Surface d;
+        d.setScale(k);
+        d.Kasten(100, 50, 110, 60, Fill);
+        EXPECT_FALSE(d.isBlank());
+        EXPECT_EQ(d.pixel(105, 55), Fill);
+        d.clear();
+        EXPECT_FALSE(d.isBlank());
+        EXPECT_EQ(d.pixel(105, 55), WindowBackground);
+        d.setScale(k == 1.0 ? 2.0 : 1.0);
+        EXPECT_TRUE(d.isBlank());
+        EXPECT_EQ(d.pixel(105, 55), WindowBackground);
+    }
+    // On paper the ground is white: that clear has to be written.
+    Surface paper;
+    paper.setPalette(Palette::Print);
+    paper.clear();
+    EXPECT_FALSE(paper.isBlank());
+    EXPECT_EQ(paper.pixel(400, 300), inPalette(WindowBackground, Palette::Print));
+    // Boxes queued before a clear are covered by it, image made or not.
+    Surface covered;
+    covered.Kasten(10, 10, 20, 20, Fill);
+    covered.clear();
+    EXPECT_TRUE(covered.isBlank());
+    EXPECT_EQ(covered.pixel(15, 15), WindowBackground);
+}
+
 // Boxes and axis-parallel thin lines cover exactly the blocks of the pixels
 // they cover at scale 1, in every direction and at the image's edges.
 TEST(SurfaceScale, BoxesAndAxisParallelLinesAreExactBlocks)

@@ -75,6 +75,39 @@ TEST(PutOffWindow, StartScreenIsTheWindowBuiltAtOnce)
     }
 }
 
+// At start the lesson picture is only the background around the start
+// panel; it is painted without making the picture's pixels, to the same
+// pixels as the picture made, also at scales whose device edges fall
+// between logical pixels. The first paint leaves the pixels made, so the
+// first lesson does not wait for them.
+TEST(PutOffWindow, TheBlankLessonPictureIsPaintedAsTheMadeOne)
+{
+    for (double k : {1.0, 1.12, 1.5, 0.8}) {
+        MainWindow window(nullptr, {.putOff = true});
+        window.windowScale().setFixedScale(k);
+        window.layout()->activate();
+        Surface& picture = window.core().ZeichenFlaeche1;
+        ASSERT_TRUE(picture.isBlank()) << "k = " << k;
+        window.grab();  // the first text at a new size, drawn once first
+        const QImage blank = window.grab().toImage();
+        EXPECT_TRUE(picture.isBlank()) << "painting the start made the picture, k = " << k;
+        picture.makeImage();
+        const QImage made = window.grab().toImage();
+        ASSERT_EQ(blank.size(), made.size());
+        for (int y = 0; y < made.height(); ++y)
+            for (int x = 0; x < made.width(); ++x)
+                ASSERT_EQ(blank.pixel(x, y), made.pixel(x, y)) << x << "," << y << " k = " << k;
+        // The picture shows around the start panel: its last column and row.
+        QWidget* box = window.control(Control::ZeichenFlaeche1);
+        const QPoint corner = box->mapTo(&window, QPoint(box->width() - 1, box->height() - 1));
+        EXPECT_EQ(made.pixel(corner), WindowBackground) << "k = " << k;
+    }
+    MainWindow shown(nullptr, {.putOff = true});
+    showAndWait(shown);
+    EXPECT_TRUE(shown.complete());
+    EXPECT_FALSE(shown.core().ZeichenFlaeche1.isBlank());
+}
+
 // What the program does: shown, then every late part used first thing.
 TEST(PutOffWindow, LatePartsWorkFirstThingAfterStart)
 {
