@@ -63,6 +63,8 @@ PictureButton::PictureButton(QWidget* parent) : QAbstractButton(parent)
 
 void PictureButton::setPicture(const QImage& picture)
 {
+    if (drawing_.valid())
+        drawing_.get();  // superseded
     picture_ = picture;
     update();
 }
@@ -73,9 +75,30 @@ void PictureButton::drawPictureAt(double k)
     if (k * d == pictureScale_)
         return;
     pictureScale_ = k * d;
-    QImage picture = startPicture(k * d);
-    picture.setDevicePixelRatio(d);
-    setPicture(picture);
+    const double scale = k * d;
+    if (scale == 1.0) {
+        QImage builtIn = startPicture(scale);  // nothing to draw
+        builtIn.setDevicePixelRatio(d);
+        setPicture(builtIn);
+        return;
+    }
+    // Only an image and a painter of its own: safe off the GUI thread.
+    auto draw = [scale, d] {
+        QImage picture = startPicture(scale);
+        picture.setDevicePixelRatio(d);
+        return picture;
+    };
+    if (drawing_.valid())
+        drawing_.get();
+    drawing_ = std::async(std::launch::async, draw);
+    update();
+}
+
+const QImage& PictureButton::picture()
+{
+    if (drawing_.valid())
+        picture_ = drawing_.get();
+    return picture_;
 }
 
 void PictureButton::paintEvent(QPaintEvent*)
@@ -87,10 +110,11 @@ void PictureButton::paintEvent(QPaintEvent*)
     style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &opt, &p, this);
     // Centred on the button and clipped to it: the picture is the larger.
     p.setClipRect(rect());
-    const QSizeF size = picture_.deviceIndependentSize();
+    const QImage& shown = picture();
+    const QSizeF size = shown.deviceIndependentSize();
     const int x = (width() - int(size.width())) / 2;
     const int y = (height() - int(size.height())) / 2;
-    p.drawImage(x, y, picture_);
+    p.drawImage(x, y, shown);
 }
 
 Panel::Panel(QWidget* parent) : QFrame(parent)

@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QImage>
 #include <QWidget>
+#include <future>
 
 class QLabel;
 class Surface;
@@ -35,13 +36,18 @@ public:
     explicit PictureButton(QWidget* parent);
     void setPicture(const QImage& picture);
     // The start picture drawn for design scale k on this widget's screen.
+    // At any scale but 1 it is drawn on another thread, while the window
+    // places and paints the rest; the button's paint waits for it.
     void drawPictureAt(double k);
+    // The picture shown, once drawn.
+    const QImage& picture();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QImage picture_;
+    std::future<QImage> drawing_;
     double pictureScale_ = 0;  // of the start picture drawn last
 };
 
