@@ -209,8 +209,9 @@ void Surface::queueBox(long long left, long long top, long long right, long long
 {
     if (fills_.size() >= FillQueue::MaxQueued)
         writeFills();
+    const QSize device = deviceSize();
     fills_.add({left - out, top - out, right + out, bottom + out}, {left + in, top + in, right - in, bottom - in},
-               rim, inside, deviceSize().width(), deviceSize().height());
+               rim, inside, device.width(), device.height());
 }
 
 void Surface::fillBox(long long left, long long top, long long right, long long bottom, QRgb c)
