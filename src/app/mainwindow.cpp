@@ -159,9 +159,6 @@ void MainWindow::openLessonAtStart(const QString& path)
 void MainWindow::afterFirstPaint()
 {
     buildPutOff();
-    // The start panel covers the lesson picture; its pixels are made now, so
-    // that the first Start does not wait for them.
-    core_.ZeichenFlaeche1.makeImage();
     markStart(profile_, "ready");
 }
 

@@ -85,10 +85,6 @@ public:
     // window background: the picture is that background, and reading it
     // would only make the image.
     bool isBlank() const;
-    // The image is made, filled with the window background, once something
-    // draws or reads it, or when asked here: a window shown at another scale
-    // than the one it was built at never pays for a picture nobody saw.
-    void makeImage() const;
     // The logical pixel (x, y); for a scale k != 1 its top-left device pixel.
     QRgb pixel(int x, int y) const;
 
@@ -141,6 +137,11 @@ private:
 
     QPainter& painter();
     void finishPainting() const;
+    // The image is made, filled with the window background, only once
+    // something draws or reads it: a window that starts at another scale
+    // than the one it was built at, with the start panel over the picture,
+    // never pays for pixels nobody saw.
+    void makeImage() const;
     // Writes the queued boxes; every path that reads or draws pixels
     // otherwise calls this first.
     void writeFills() const;

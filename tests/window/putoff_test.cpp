@@ -78,8 +78,7 @@ TEST(PutOffWindow, StartScreenIsTheWindowBuiltAtOnce)
 // At start the lesson picture is only the background around the start
 // panel; it is painted without making the picture's pixels, to the same
 // pixels as the picture made, also at scales whose device edges fall
-// between logical pixels. The first paint leaves the pixels made, so the
-// first lesson does not wait for them.
+// between logical pixels. The first lesson makes them.
 TEST(PutOffWindow, TheBlankLessonPictureIsPaintedAsTheMadeOne)
 {
     for (double k : {1.0, 1.12, 1.5, 0.8}) {
@@ -91,7 +90,8 @@ TEST(PutOffWindow, TheBlankLessonPictureIsPaintedAsTheMadeOne)
         window.grab();  // the first text at a new size, drawn once first
         const QImage blank = window.grab().toImage();
         EXPECT_TRUE(picture.isBlank()) << "painting the start made the picture, k = " << k;
-        picture.makeImage();
+        picture.image();  // made, in the background colour
+        EXPECT_FALSE(picture.isBlank());
         const QImage made = window.grab().toImage();
         ASSERT_EQ(blank.size(), made.size());
         for (int y = 0; y < made.height(); ++y)
@@ -105,7 +105,10 @@ TEST(PutOffWindow, TheBlankLessonPictureIsPaintedAsTheMadeOne)
     MainWindow shown(nullptr, {.putOff = true});
     showAndWait(shown);
     EXPECT_TRUE(shown.complete());
+    EXPECT_TRUE(shown.core().ZeichenFlaeche1.isBlank());
+    button(shown, Control::ButStart1)->click();
     EXPECT_FALSE(shown.core().ZeichenFlaeche1.isBlank());
+    EXPECT_NE(shown.core().ZeichenFlaeche1.pixel(400, 300), WindowBackground);  // the lesson's black ground
 }
 
 // What the program does: shown, then every late part used first thing.
