@@ -117,6 +117,10 @@ QImage makeStartPicture(double scale)
 {
     QImage img(int(std::lround(StartPictureWidth * scale)), int(std::lround(StartPictureHeight * scale)),
                QImage::Format_RGB32);
+    // Where the scaled width or height rounds up, the last column or row is
+    // only partly covered and blends with what lies below: black, as a new
+    // image's memory used to be, never whatever that memory held before.
+    img.fill(Qt::black);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     if (scale != 1.0)

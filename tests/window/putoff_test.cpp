@@ -2,6 +2,7 @@
 // The program's start builds first what the start shows and the rest once
 // the first picture is out (or sooner when needed). Both ways must end in
 // the same window, and every part built late must work first thing.
+#include "app/controls.h"
 #include "app/startpicture.h"
 #include "app/startprofile.h"
 #include "app/windowscale.h"
@@ -109,6 +110,27 @@ TEST(PutOffWindow, TheBlankLessonPictureIsPaintedAsTheMadeOne)
     button(shown, Control::ButStart1)->click();
     EXPECT_FALSE(shown.core().ZeichenFlaeche1.isBlank());
     EXPECT_NE(shown.core().ZeichenFlaeche1.pixel(400, 300), WindowBackground);  // the lesson's black ground
+}
+
+// At a scale other than 1 the start picture is drawn on another thread; the
+// button shows exactly the picture drawn here, and at 1 the built-in one.
+// Drawn after other pictures, so that a pixel left to whatever memory held
+// would show.
+TEST(PutOffWindow, TheStartPictureAtAnotherScaleIsTheOneDrawnHere)
+{
+    MainWindow window(nullptr, {.putOff = true});
+    auto* button = dynamic_cast<PictureButton*>(window.control(Control::SpeedButton1));
+    ASSERT_NE(button, nullptr);
+    for (double k : {1.12, 0.8, 1.5, 1.12}) {
+        window.windowScale().setFixedScale(k);
+        const QImage shown = button->picture();
+        const QImage here = makeStartPicture(k);
+        ASSERT_EQ(shown.size(), here.size()) << "k = " << k;
+        EXPECT_TRUE(shown == here) << "k = " << k;
+        window.windowScale().setFixedScale(1.0);
+    }
+    EXPECT_TRUE(button->picture() == startPicture(1.0));
+    EXPECT_EQ(button->picture().size(), QSize(StartPictureWidth, StartPictureHeight));
 }
 
 // What the program does: shown, then every late part used first thing.
