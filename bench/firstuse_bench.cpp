@@ -22,8 +22,6 @@
 #include <QApplication>
 #include <QAction>
 #include <QContextMenuEvent>
-#include <QDialog>
-#include <QMenu>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -62,35 +60,37 @@ void click(MainWindow& w, Control c)
     qobject_cast<QAbstractButton*>(w.control(c))->click();
 }
 
+// Runs a step; the popup or modal dialog it opens (as `opened` finds it),
+// once shown, is painted and closed (a dialog closed is rejected).
+template <typename Step>
+void closeWhenShown(QWidget* (*opened)(), Step step)
+{
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* w = opened(); w && w->isVisible()) {
+            w->repaint();
+            w->close();
+        }
+    });
+    closer.start(0);
+    step();
+}
+
 // The picture's context menu as a right click opens it, until it is painted.
 void contextMenu(MainWindow& w)
 {
     QWidget* box = w.control(Control::ZeichenFlaeche1);
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()); menu && menu->isVisible()) {
-            menu->repaint();
-            menu->close();
-        }
+    closeWhenShown(&QApplication::activePopupWidget, [&] {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(200, 200), box->mapToGlobal(QPoint(200, 200)));
+        QApplication::sendEvent(box, &event);
     });
-    closer.start(0);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(200, 200), box->mapToGlobal(QPoint(200, 200)));
-    QApplication::sendEvent(box, &event);
 }
 
 // The modal dialog a step opens, once shown and painted, is cancelled.
 template <typename Step>
 void cancelDialog(Step step)
 {
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()); dialog && dialog->isVisible()) {
-            dialog->repaint();
-            dialog->reject();
-        }
-    });
-    closer.start(0);
-    step();
+    closeWhenShown(&QApplication::activeModalWidget, step);
 }
 
 // The file dialog of "Lektion öffnen …", shown and painted, then cancelled.
