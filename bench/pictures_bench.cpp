@@ -4,7 +4,7 @@
 // its time as a multiple of one surface fill (counter "x_fill"). The ratio
 // uses the thread's CPU time on both sides, so other load on the machine
 // does not bend it.
-#include "session/core.h"
+#include "session/session.h"
 #include "recorder.h"
 #include "draw/fonts.h"
 #include "lesson/choice.h"
@@ -65,7 +65,7 @@ struct Lesson {
             ButStart2Click(c);
     }
     RecorderUi ui;
-    Core c{ui};
+    Session c{ui};
 };
 
 // Runs the loop body and reports the time per iteration against one fill.
@@ -80,7 +80,7 @@ void timed(benchmark::State& state, Body body)
 }
 
 // A full picture as the window draws it: clear, draw, read the image.
-void fullPicture(benchmark::State& state, Core& c)
+void fullPicture(benchmark::State& state, Session& c)
 {
     timed(state, [&] {
         c.ZeichenFlaeche1.clear();

@@ -3,7 +3,7 @@
 // the one helper that makes any control from its layout row.
 #pragma once
 
-#include "core/layout.h"
+#include "base/layout.h"
 
 #include <QAbstractButton>
 #include <QFrame>

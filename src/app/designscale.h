@@ -3,7 +3,7 @@
 // geometry, fonts at k times their designed heights. Pure rules, no widgets.
 #pragma once
 
-#include "core/layout.h"
+#include "base/layout.h"
 
 #include <QRect>
 #include <QSize>

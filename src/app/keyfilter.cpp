@@ -2,7 +2,7 @@
 #include "app/keyfilter.h"
 
 #include "app/keymap.h"
-#include "core/keystate.h"
+#include "base/keystate.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

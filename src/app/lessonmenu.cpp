@@ -3,7 +3,7 @@
 
 #include "lesson/lessonopen.h"
 #include "lesson/worksheet.h"
-#include "session/core.h"
+#include "session/session.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -44,7 +44,7 @@ QString fileDialog(QWidget* parent, LessonMenu::Chooser kind)
 
 }  // namespace
 
-LessonMenu::LessonMenu(QWidget* window, QWidget* pictureBox, Core& core)
+LessonMenu::LessonMenu(QWidget* window, QWidget* pictureBox, Session& core)
     : QObject(window), window_(window), core_(core)
 {
     save_ = addCommand(QT_TRANSLATE_NOOP("LessonMenu", "Lektion speichern …"), LessonKeys[0], &LessonMenu::save);

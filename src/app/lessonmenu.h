@@ -12,13 +12,13 @@
 class QAction;
 class QKeyEvent;
 class QWidget;
-struct Core;
+struct Session;
 
 class LessonMenu : public QObject {
 public:
     enum class Chooser { Save, Open, Pdf };
 
-    LessonMenu(QWidget* window, QWidget* pictureBox, Core& core);
+    LessonMenu(QWidget* window, QWidget* pictureBox, Session& core);
 
     static bool isLessonKey(const QKeyEvent& event);
 
@@ -45,7 +45,7 @@ private:
     void pdf();
 
     QWidget* window_;
-    Core& core_;
+    Session& core_;
     QAction* save_;
     QAction* open_;
     QAction* print_;

@@ -95,7 +95,7 @@ MainWindow::MainWindow(QWidget* parent, WindowBuild build) : QWidget(parent), pr
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::run(void (*handler)(Core&))
+void MainWindow::run(void (*handler)(Session&))
 {
     const bool wasRunning = std::exchange(running_, true);
     handler(core_);

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/qtui.h"
-#include "session/core.h"
+#include "session/session.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -36,7 +36,7 @@ public:
     explicit MainWindow(QWidget* parent = nullptr, WindowBuild build = {});
     ~MainWindow() override;
 
-    Core& core() { return core_; }
+    Session& core() { return core_; }
     QtUi& ui() { return ui_; }
     // Builds what was put off when `c` is part of it.
     QWidget* control(Control c);
@@ -75,7 +75,7 @@ private:
     void stackLate(const std::vector<Control>& built);
     void chainTabOrder();
     void wire(Control c);
-    void onClick(Control c, void (*handler)(Core&));
+    void onClick(Control c, void (*handler)(Session&));
     QWidget* built(Control c) const { return controls_[static_cast<int>(c)]; }
     // The own function's boxes: the focus there starts typing, Return is OK.
     bool isFormulaBox(const QObject* o) const;
@@ -85,11 +85,11 @@ private:
     // What the first picture does not need, built once it is on the screen.
     void afterFirstPaint();
     // Runs a core handler and shows the picture it left.
-    void run(void (*handler)(Core&));
+    void run(void (*handler)(Session&));
 
     StartProfile* profile_ = nullptr;
     QtUi ui_;
-    Core core_{ui_};
+    Session core_{ui_};
     std::array<QWidget*, ControlCount> controls_{};
     std::unique_ptr<KeyFilter> keys_;
     PictureExport* pictures_ = nullptr;  // owned by the paint box

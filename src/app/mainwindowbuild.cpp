@@ -10,7 +10,7 @@
 #include "app/controls.h"
 #include "app/designview.h"
 #include "app/startprofile.h"
-#include "core/layout.h"
+#include "base/layout.h"
 #include "lesson/check.h"
 #include "lesson/choice.h"
 #include "lesson/commands.h"
@@ -27,7 +27,7 @@ namespace {
 
 struct Wiring {
     Control control;
-    void (*handler)(Core&);
+    void (*handler)(Session&);
 };
 
 // Buttons and their click handlers; the radio buttons are wired apart.
@@ -202,7 +202,7 @@ void MainWindow::chainTabOrder()
     }
 }
 
-void MainWindow::onClick(Control c, void (*handler)(Core&))
+void MainWindow::onClick(Control c, void (*handler)(Session&))
 {
     auto* button = qobject_cast<QAbstractButton*>(built(c));
     connect(button, &QAbstractButton::clicked, this, [this, handler] { run(handler); });

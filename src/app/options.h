@@ -3,7 +3,7 @@
 // through one QCommandLineParser, before any window exists.
 #pragma once
 
-#include "core/language.h"
+#include "base/language.h"
 
 #include <QString>
 #include <QStringList>

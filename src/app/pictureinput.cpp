@@ -2,7 +2,7 @@
 #include "app/pictureinput.h"
 
 #include "app/qtui.h"
-#include "session/core.h"
+#include "session/session.h"
 
 #include <QLineF>
 #include <QMouseEvent>
@@ -11,7 +11,7 @@
 #include <QWheelEvent>
 #include <QWidget>
 
-PictureInput::PictureInput(QWidget* box, Core& core, QtUi& ui, std::function<double()> designScale,
+PictureInput::PictureInput(QWidget* box, Session& core, QtUi& ui, std::function<double()> designScale,
                            std::function<bool()> busy)
     : QObject(box), box_(box), core_(core), ui_(ui), designScale_(std::move(designScale)),
       busy_(std::move(busy))

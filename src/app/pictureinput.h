@@ -16,13 +16,13 @@ class QTouchEvent;
 class QWheelEvent;
 class QWidget;
 class QtUi;
-struct Core;
+struct Session;
 
 class PictureInput : public QObject {
 public:
     // `designScale` gives k, so widget pixels / k are design pixels; while
     // `busy` (a ride, an open message) the picture takes no input.
-    PictureInput(QWidget* box, Core& core, QtUi& ui, std::function<double()> designScale,
+    PictureInput(QWidget* box, Session& core, QtUi& ui, std::function<double()> designScale,
                  std::function<bool()> busy);
 
     DragPoint held() const { return held_; }
@@ -45,7 +45,7 @@ private:
     QPointF design(QPointF pos) const { return pos / designScale_(); }
 
     QWidget* box_;
-    Core& core_;
+    Session& core_;
     QtUi& ui_;
     std::function<double()> designScale_;
     std::function<bool()> busy_;

@@ -2,7 +2,7 @@
 // The core's UI port, served by the widgets of the main window.
 #pragma once
 
-#include "core/ui.h"
+#include "base/ui.h"
 
 #include <array>
 #include <functional>

@@ -3,7 +3,7 @@
 // program's language.
 #pragma once
 
-#include "core/language.h"
+#include "base/language.h"
 
 class QCoreApplication;
 class QTranslator;

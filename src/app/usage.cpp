@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/usage.h"
 
-#include "core/language.h"
+#include "base/language.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>

@@ -2,11 +2,11 @@
 #include "app/worksheetcli.h"
 
 #include "app/translations.h"
-#include "core/language.h"
+#include "base/language.h"
 #include "draw/fonts.h"
 #include "lesson/lessonopen.h"
 #include "lesson/worksheet.h"
-#include "session/core.h"
+#include "session/session.h"
 
 #include <QGuiApplication>
 #include <QHash>
@@ -59,7 +59,7 @@ int writeWorksheetFromCommandLine(int argc, char** argv, const StartOptions& opt
     QLocale::setDefault(numberLocale(language));
     loadFonts();
     SilentUi ui;
-    Core core(ui);
+    Session core(ui);
     const LessonReading r = readLessonFile(options.lessonFile);
     if (!r.lesson)
         return fail(r.message);

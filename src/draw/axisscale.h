@@ -2,7 +2,7 @@
 // Tick spacing and label decimals for the current world window.
 #pragma once
 
-#include "core/state.h"
+#include "base/state.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 // The static part of every picture: frame, axes, ticks, labels, grid, titles.
 #pragma once
 
-#include "core/state.h"
+#include "base/state.h"
 
 #include <QRgb>
 

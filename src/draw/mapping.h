@@ -2,7 +2,7 @@
 // World coordinates to surface pixels.
 #pragma once
 
-#include "core/state.h"
+#include "base/state.h"
 
 void GrafikEckenInit(ProgramState& s, long double links, long double rechts, long double oben,
                      long double unten, long double rahmenLinks);

@@ -3,7 +3,7 @@
 // as fine as its labels allow without touching, for any window.
 #pragma once
 
-#include "core/state.h"
+#include "base/state.h"
 
 #include <QString>
 

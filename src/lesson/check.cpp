@@ -3,7 +3,7 @@
 
 #include <QCoreApplication>
 
-#include "session/core.h"
+#include "session/session.h"
 #include "session/status.h"
 #include "math/numbers.h"
 #include "math/ownfunction.h"
@@ -20,7 +20,7 @@ enum class Outcome { Correct, Wrong, Undecided };
 
 constexpr long double Tolerance = 1E-4L;
 
-double readAnswer(Core& c)
+double readAnswer(Session& c)
 {
     const std::optional<double> typed = readNumber(c.ui.caption(Control::EditSteigung));
     if (typed)
@@ -56,7 +56,7 @@ bool closeEnoughOwn(long double answer, long double slope)
     return std::fabs(answer - slope) <= allowed + 4 * static_cast<long double>(DBL_EPSILON) * scale;
 }
 
-Outcome judge(Core& c, double answer)
+Outcome judge(Session& c, double answer)
 {
     const ProgramState& s = c.s;
     const bool close = s.FunktionsNummer == OwnFunctionNumber ? closeEnoughOwn(answer, s.SteigungGerechnet)
@@ -78,7 +78,7 @@ Outcome judge(Core& c, double answer)
     return Outcome::Wrong;
 }
 
-void takeOver(Core& c, const QString& text)
+void takeOver(Session& c, const QString& text)
 {
     c.ui.setWindowCaption(text);
     c.ui.showMessage(c.ui.windowCaption());
@@ -86,7 +86,7 @@ void takeOver(Core& c, const QString& text)
     c.ui.setEnabled(Control::ButFahren, true);
 }
 
-void takeOverLesson1(Core& c)
+void takeOverLesson1(Session& c)
 {
     takeOver(c, QCoreApplication::translate("Check", "Du hast für Xo = %1 bisher %2 Steigungen richtig "
                                                      "berechnet. Der Computer übernimmt für dieses Xo ab "
@@ -94,7 +94,7 @@ void takeOverLesson1(Core& c)
                     .arg(generalNumberText(c.s.Xo), QString::number(c.s.GrenzeProXo)));
 }
 
-void takeOverLesson2(Core& c)
+void takeOverLesson2(Session& c)
 {
     takeOver(c, QCoreApplication::translate("Check", "Du hast bisher %1 Momentan-Steigungen richtig "
                                                      "berechnet. Der Computer übernimmt für diese Funktion "
@@ -103,7 +103,7 @@ void takeOverLesson2(Core& c)
 }
 
 // Another value at a point already solved. A full entry takes no more.
-void recordAtKnownPoint(Core& c, LoesungsEintrag& e, long double v)
+void recordAtKnownPoint(Session& c, LoesungsEintrag& e, long double v)
 {
     ProgramState& s = c.s;
     int j = 1;
@@ -124,7 +124,7 @@ void recordAtKnownPoint(Core& c, LoesungsEintrag& e, long double v)
 }
 
 // A new point at place i. A full list takes no more.
-void recordNewPoint(Core& c, int f, int i, long double v)
+void recordNewPoint(Session& c, int f, int i, long double v)
 {
     ProgramState& s = c.s;
     int& n = s.LoesungenAnzahl[f];
@@ -147,7 +147,7 @@ void recordNewPoint(Core& c, int f, int i, long double v)
         s.Guthaben += 1;
 }
 
-void record(Core& c)
+void record(Session& c)
 {
     ProgramState& s = c.s;
     const int f = s.FunktionsNummer;
@@ -161,7 +161,7 @@ void record(Core& c)
 }
 
 // Each line passes through the window caption, which keeps the last one.
-void listSolutions(Core& c)
+void listSolutions(Session& c)
 {
     const ProgramState& s = c.s;
     const int f = s.FunktionsNummer;
@@ -180,7 +180,7 @@ void listSolutions(Core& c)
 
 }  // namespace
 
-void ButSteigungPruefenClick(Core& c)
+void ButSteigungPruefenClick(Session& c)
 {
     ProgramState& s = c.s;
     if (!lessonRunning(c) || !validFunction(s))

@@ -2,6 +2,6 @@
 // The slope check and its scoring.
 #pragma once
 
-struct Core;
+struct Session;
 
-void ButSteigungPruefenClick(Core& c);
+void ButSteigungPruefenClick(Session& c);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lesson/choice.h"
 
-#include "session/core.h"
+#include "session/session.h"
 #include "session/status.h"
 #include "lesson/check.h"
 #include "math/functions.h"
@@ -27,13 +27,13 @@ constexpr Control functionPanel[] = {
     Control::EditVon,      Control::LabelBis,    Control::EditBis,
 };
 
-void showFunctionPanel(Core& c, bool on)
+void showFunctionPanel(Session& c, bool on)
 {
     for (Control k : functionPanel)
         c.ui.setVisible(k, on);
 }
 
-void frame(Core& c)
+void frame(Session& c)
 {
     GeschwindigkeitEinzeichnen(c.s, true);
     c.ui.rideFrame();
@@ -43,7 +43,7 @@ void frame(Core& c)
 // holds. A move that no longer changes Xo ends the leg, so no leg can run on
 // forever.
 template <typename Condition>
-void rideLeg(Core& c, double delta, Condition stillGoing)
+void rideLeg(Session& c, double delta, Condition stillGoing)
 {
     ProgramState& s = c.s;
     // A gap of the own function ends the leg like the window's edge: at
@@ -74,7 +74,7 @@ void forgetOwnSolutions(ProgramState& s)
 
 // The typed function becomes the current one; on any problem a message
 // says what it is, nothing else changes and the formula box has the focus.
-bool takeOwnFunction(Core& c)
+bool takeOwnFunction(Session& c)
 {
     const OwnFunctionReading r = acceptOwnFunction(c.ui.caption(Control::EditFormel),
                                                    c.ui.caption(Control::EditVon),
@@ -108,7 +108,7 @@ Control radioOf(int nummer, bool own)
 
 }  // namespace
 
-void preselectOwnFunction(Core& c, const QString& formula, const QString& von, const QString& bis)
+void preselectOwnFunction(Session& c, const QString& formula, const QString& von, const QString& bis)
 {
     c.ui.setCaption(Control::EditFormel, formula);
     c.ui.setCaption(Control::EditVon, von);
@@ -122,12 +122,12 @@ void preselectOwnFunction(Core& c, const QString& formula, const QString& von, c
     c.s.ownAtStart = true;
 }
 
-void EditFormelClick(Core& c)
+void EditFormelClick(Session& c)
 {
     c.ui.setKeyPreview(false);
 }
 
-void ButFunktionAuswaehlenClick(Core& c)
+void ButFunktionAuswaehlenClick(Session& c)
 {
     ProgramState::PanelMemo& m = c.s.panelMemo;
     if (!m.open) {
@@ -137,13 +137,13 @@ void ButFunktionAuswaehlenClick(Core& c)
     showFunctionPanel(c, true);
 }
 
-void EditFormelChanged(Core& c)
+void EditFormelChanged(Session& c)
 {
     c.ui.setChecked(Control::Fu6, true);
     FuClick(c, OwnFunctionNumber);
 }
 
-void ButAbbrechenClick(Core& c)
+void ButAbbrechenClick(Session& c)
 {
     ProgramState::PanelMemo& m = c.s.panelMemo;
     if (!m.open)
@@ -162,7 +162,7 @@ void ButAbbrechenClick(Core& c)
     focusKeys(c);
 }
 
-void FuClick(Core& c, int nummer)
+void FuClick(Session& c, int nummer)
 {
     if (nummer >= 1 && nummer <= 5) {
         c.s.FunktionsNummer = nummer;
@@ -173,7 +173,7 @@ void FuClick(Core& c, int nummer)
     }
 }
 
-void ButFuClick(Core& c)
+void ButFuClick(Session& c)
 {
     if (c.s.ownChosen && !takeOwnFunction(c))
         return;
@@ -188,12 +188,12 @@ void ButFuClick(Core& c)
     focusKeys(c);
 }
 
-void ButHilfeClick(Core& c)
+void ButHilfeClick(Session& c)
 {
     c.ui.setVisible(Control::HilfePanel, true);
 }
 
-void ButHilfeZurueckClick(Core& c)
+void ButHilfeZurueckClick(Session& c)
 {
     c.ui.setVisible(Control::HilfePanel, false);
     if (!lessonRunning(c))
@@ -202,7 +202,7 @@ void ButHilfeZurueckClick(Core& c)
     focusKeys(c);
 }
 
-void ButFahrenClick(Core& c)
+void ButFahrenClick(Session& c)
 {
     ProgramState& s = c.s;
     const double step = s.Schrittweite;

@@ -3,7 +3,7 @@
 
 #include <QCoreApplication>
 
-#include "session/core.h"
+#include "session/session.h"
 #include "session/status.h"
 #include "lesson/check.h"
 #include "navigation/moves.h"
@@ -14,16 +14,16 @@ namespace {
 struct KeyCommand {
     int key;
     const char* log;
-    void (*run)(Core&);
+    void (*run)(Session&);
 };
 
-void zoomInAndRedraw(Core& c)
+void zoomInAndRedraw(Session& c)
 {
     Vergroessern(c);
     redraw(c);
 }
 
-void zoomOutAndRedraw(Core& c)
+void zoomOutAndRedraw(Session& c)
 {
     Verkleinern(c);
     redraw(c);
@@ -42,7 +42,7 @@ const KeyCommand keyCommands[] = {
 bool isZoomKey(int key) { return key == vk::PageUp || key == vk::PageDown; }
 
 // Shows or hides one layer of the picture and names the next click's effect.
-void toggle(Core& c, bool& flag, Control button, const char* captionWhenOff, const char* captionWhenOn)
+void toggle(Session& c, bool& flag, Control button, const char* captionWhenOff, const char* captionWhenOn)
 {
     if (!lessonRunning(c))
         return;
@@ -54,7 +54,7 @@ void toggle(Core& c, bool& flag, Control button, const char* captionWhenOff, con
 
 }  // namespace
 
-void OnKeydown(Core& c)
+void OnKeydown(Session& c)
 {
     for (int k = 1; k <= 255; ++k)
         c.s.TastenStatus[k] = c.keys.query(k) ? 1 : 0;
@@ -64,7 +64,7 @@ void OnKeydown(Core& c)
     }
 }
 
-void runKeyCommand(Core& c, int key)
+void runKeyCommand(Session& c, int key)
 {
     for (const KeyCommand& cmd : keyCommands) {
         if (cmd.key != key)
@@ -79,36 +79,36 @@ void runKeyCommand(Core& c, int key)
     }
 }
 
-void EditSteigungClick(Core& c)
+void EditSteigungClick(Session& c)
 {
     c.ui.setKeyPreview(false);
 }
 
-void ButRechtsClick(Core& c)
+void ButRechtsClick(Session& c)
 {
     NachRechts(c);
     focusKeys(c);
 }
 
-void ButLinksClick(Core& c)
+void ButLinksClick(Session& c)
 {
     NachLinks(c);
     focusKeys(c);
 }
 
-void ButPunkteAuseinanderClick(Core& c)
+void ButPunkteAuseinanderClick(Session& c)
 {
     PunkteAuseinander(c);
     focusKeys(c);
 }
 
-void ButPunkteZusammenClick(Core& c)
+void ButPunkteZusammenClick(Session& c)
 {
     PunkteZusammen(c);
     focusKeys(c);
 }
 
-void ButZoomenClick(Core& c)
+void ButZoomenClick(Session& c)
 {
     if (!lessonRunning(c))
         return;
@@ -117,7 +117,7 @@ void ButZoomenClick(Core& c)
     focusKeys(c);
 }
 
-void ButZurueckZoomenClick(Core& c)
+void ButZurueckZoomenClick(Session& c)
 {
     if (!lessonRunning(c))
         return;
@@ -126,19 +126,19 @@ void ButZurueckZoomenClick(Core& c)
     focusKeys(c);
 }
 
-void ButTalwedlerClick(Core& c)
+void ButTalwedlerClick(Session& c)
 {
     toggle(c, c.s.TalwedlerSichtbar, Control::ButTalwedler, QT_TRANSLATE_NOOP("Commands", "Talwedler setzen"),
            QT_TRANSLATE_NOOP("Commands", "Talwedler löschen"));
 }
 
-void ButVerlaengerungClick(Core& c)
+void ButVerlaengerungClick(Session& c)
 {
     toggle(c, c.s.VerlaengerungSichtbar, Control::ButVerlaengerung, QT_TRANSLATE_NOOP("Commands", "Verlängerung setzen"),
            QT_TRANSLATE_NOOP("Commands", "Verlängerung löschen"));
 }
 
-void ButZentrierenClick(Core& c)
+void ButZentrierenClick(Session& c)
 {
     if (!lessonRunning(c))
         return;
@@ -147,7 +147,7 @@ void ButZentrierenClick(Core& c)
     focusKeys(c);
 }
 
-void ButRundenClick(Core& c)
+void ButRundenClick(Session& c)
 {
     if (!lessonRunning(c))
         return;
@@ -157,7 +157,7 @@ void ButRundenClick(Core& c)
     focusKeys(c);
 }
 
-void ButAusgangspositionClick(Core& c)
+void ButAusgangspositionClick(Session& c)
 {
     if (!lessonRunning(c))
         return;

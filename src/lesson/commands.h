@@ -2,21 +2,21 @@
 // Button and keyboard commands.
 #pragma once
 
-struct Core;
+struct Session;
 
-void OnKeydown(Core& c);
+void OnKeydown(Session& c);
 // The command of one of the six command keys (vk::...), logged in
 // ListBoxTaste as the key handler logs it; other keys do nothing.
-void runKeyCommand(Core& c, int key);
-void EditSteigungClick(Core& c);
-void ButRechtsClick(Core& c);
-void ButLinksClick(Core& c);
-void ButPunkteAuseinanderClick(Core& c);
-void ButPunkteZusammenClick(Core& c);
-void ButZoomenClick(Core& c);
-void ButZurueckZoomenClick(Core& c);
-void ButTalwedlerClick(Core& c);
-void ButVerlaengerungClick(Core& c);
-void ButZentrierenClick(Core& c);
-void ButRundenClick(Core& c);
-void ButAusgangspositionClick(Core& c);
+void runKeyCommand(Session& c, int key);
+void EditSteigungClick(Session& c);
+void ButRechtsClick(Session& c);
+void ButLinksClick(Session& c);
+void ButPunkteAuseinanderClick(Session& c);
+void ButPunkteZusammenClick(Session& c);
+void ButZoomenClick(Session& c);
+void ButZurueckZoomenClick(Session& c);
+void ButTalwedlerClick(Session& c);
+void ButVerlaengerungClick(Session& c);
+void ButZentrierenClick(Session& c);
+void ButRundenClick(Session& c);
+void ButAusgangspositionClick(Session& c);

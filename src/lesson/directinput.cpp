@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lesson/directinput.h"
 
-#include "core/keystate.h"
+#include "base/keystate.h"
 #include "lesson/commands.h"
 #include "math/functions.h"
 #include "scene/pixels.h"
-#include "session/core.h"
+#include "session/session.h"
 
 #include <QCoreApplication>
 #include <QLineF>
@@ -107,7 +107,7 @@ long double stepsBetween(const ProgramState& s, long double from, long double to
     return std::isfinite(n) ? std::clamp(n, -MaxSteps, MaxSteps) : 0;
 }
 
-DragOutcome dragSkier(Core& c, long double target)
+DragOutcome dragSkier(Session& c, long double target)
 {
     DragOutcome out;
     const long double n = stepsBetween(c.s, c.s.Xo, target);
@@ -135,7 +135,7 @@ int secondSide(const ProgramState& s)
 // The distance commands keep X on its side: it cannot be dragged across Xo.
 // A distance off the step grid can make a step overshoot; the drag then
 // stops where the commands put X.
-DragOutcome dragSecond(Core& c, long double target)
+DragOutcome dragSecond(Session& c, long double target)
 {
     DragOutcome out;
     ProgramState& s = c.s;
@@ -188,7 +188,7 @@ long double worldAt(const ProgramState& s, double designX)
     return s.XMin + (static_cast<long double>(designX) - s.VerschiebungX) / s.FaktorX;
 }
 
-DragOutcome dragTo(Core& c, DragPoint p, double designX)
+DragOutcome dragTo(Session& c, DragPoint p, double designX)
 {
     if (!lessonRunning(c) || p == DragPoint::None)
         return {};
@@ -202,7 +202,7 @@ DragOutcome dragTo(Core& c, DragPoint p, double designX)
     return dragSecond(c, target);
 }
 
-void zoomNotch(Core& c, int direction)
+void zoomNotch(Session& c, int direction)
 {
     if (direction != 0)
         runKeyCommand(c, direction > 0 ? vk::PageUp : vk::PageDown);

@@ -8,7 +8,7 @@
 #include <QPointF>
 #include <QString>
 
-struct Core;
+struct Session;
 struct ProgramState;
 
 enum class DragPoint { None, Skier, Second };
@@ -40,11 +40,11 @@ struct DragOutcome {
 // column, one "Talwedler nach rechts/links" or "Punktabstand
 // vergrößern/verkleinern" at a time, each logged as its key logs it. Stops
 // at the first step the command refuses.
-DragOutcome dragTo(Core& c, DragPoint p, double designX);
+DragOutcome dragTo(Session& c, DragPoint p, double designX);
 
 // One wheel notch or pinch level: +1 is "Zoomen", -1 "Zurückzoomen", logged
 // and run as their keys.
-void zoomNotch(Core& c, int direction);
+void zoomNotch(Session& c, int direction);
 
 // What a drag says when a command refused its step without a word.
 QString refusedStepNote();

@@ -4,7 +4,7 @@
 // names the first bad one; it never touches a running lesson.
 #pragma once
 
-#include "core/state.h"
+#include "base/state.h"
 
 #include <QByteArray>
 #include <QChar>

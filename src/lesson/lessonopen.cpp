@@ -7,7 +7,7 @@
 #include "math/ownfunction.h"
 #include "navigation/initialview.h"
 #include "scene/skier.h"
-#include "session/core.h"
+#include "session/session.h"
 #include "session/status.h"
 
 #include <QCoreApplication>
@@ -82,7 +82,7 @@ void takeView(ProgramState& s, const LessonFile& l)
     s.AbleitungsAnzahl = static_cast<int>(l.trace.size()) - 1;
 }
 
-void showFunction(Core& c, const LessonFile& l)
+void showFunction(Session& c, const LessonFile& l)
 {
     if (l.own) {
         c.ui.setCaption(Control::EditFormel, l.own->formula);
@@ -133,7 +133,7 @@ LessonReading readLessonFile(const QString& path)
     return r;
 }
 
-QString openLesson(Core& c, const LessonFile& l)
+QString openLesson(Session& c, const LessonFile& l)
 {
     ProgramState t;
     t.FunktionsNummer = l.FunktionsNummer;
@@ -159,7 +159,7 @@ QString openLesson(Core& c, const LessonFile& l)
     return QString();
 }
 
-QString openLessonFile(Core& c, const QString& path)
+QString openLessonFile(Session& c, const QString& path)
 {
     const LessonReading r = readLessonFile(path);
     QString message = r.lesson ? openLesson(c, *r.lesson) : r.message;

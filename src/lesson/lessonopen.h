@@ -4,7 +4,7 @@
 
 #include "lesson/lessonfile.h"
 
-struct Core;
+struct Session;
 
 // Writes through a temporary file that replaces path only when complete.
 // Empty on success, otherwise the German reason.
@@ -13,6 +13,6 @@ QString saveLessonFile(const ProgramState& s, const QString& path);
 LessonReading readLessonFile(const QString& path);
 // Continues the lesson of the file where it was saved, starting a lesson
 // if none runs. Empty on success; otherwise nothing has changed.
-QString openLesson(Core& c, const LessonFile& l);
+QString openLesson(Session& c, const LessonFile& l);
 // Both steps; the message is also shown in the window.
-QString openLessonFile(Core& c, const QString& path);
+QString openLessonFile(Session& c, const QString& path);

@@ -4,7 +4,7 @@
 
 #include <QCoreApplication>
 
-#include "session/core.h"
+#include "session/session.h"
 #include "draw/coordsystem.h"
 #include "draw/mapping.h"
 #include "lesson/choice.h"
@@ -44,12 +44,12 @@ constexpr Lesson lesson1{false, 1, QT_TRANSLATE_NOOP("Lesson", "Gib die Durchsch
 constexpr Lesson lesson2{true, 2, QT_TRANSLATE_NOOP("Lesson", "Gib die Momentan-Steigung an:"), Control::Fu2};
 
 // A formula given on the command line replaces the lesson's function.
-bool ownAtStart(const Core& c)
+bool ownAtStart(const Session& c)
 {
     return c.s.ownAtStart && c.s.Eigene;
 }
 
-void leaveStartPhase(Core& c, const Lesson& l)
+void leaveStartPhase(Session& c, const Lesson& l)
 {
     focusKeys(c);
     c.ui.setVisible(Control::StartPanel, false);
@@ -62,7 +62,7 @@ void leaveStartPhase(Core& c, const Lesson& l)
     c.ZeichenFlaeche1.clear();
 }
 
-void resetRecords(Core& c)
+void resetRecords(Session& c)
 {
     ProgramState& s = c.s;
     s.TalwedlerSichtbar = true;
@@ -78,7 +78,7 @@ void resetRecords(Core& c)
     c.ui.addLine(Control::ListBox1, QString::number(s.SchrittStufe));
 }
 
-void placePlotWindow(Core& c)
+void placePlotWindow(Session& c)
 {
     ProgramState& s = c.s;
     s.BildBreite = c.ZeichenFlaeche1.width();
@@ -87,7 +87,7 @@ void placePlotWindow(Core& c)
     c.ui.addLine(Control::ListBox1, QCoreApplication::translate("Lesson", "Graf") + QString::number(s.FunktionsNummer));
 }
 
-void setInitialView(Core& c)
+void setInitialView(Session& c)
 {
     ProgramState& s = c.s;
     BereichsInit(s);
@@ -102,7 +102,7 @@ void setInitialView(Core& c)
     c.ui.setVisible(Control::Zeichenflaeche2, false);
 }
 
-void drawFirstPicture(Core& c)
+void drawFirstPicture(Session& c)
 {
     ProgramState& s = c.s;
     c.ZeichenFlaeche1.dsettextstyle(15, 0, Yellow);
@@ -114,7 +114,7 @@ void drawFirstPicture(Core& c)
 }
 
 // One lesson per run: the start panel never comes back.
-void startLesson(Core& c, const Lesson& l)
+void startLesson(Session& c, const Lesson& l)
 {
     if (lessonRunning(c))
         return;
@@ -133,19 +133,19 @@ void startLesson(Core& c, const Lesson& l)
 
 }  // namespace
 
-void setLessonKind(Core& c, bool momentan)
+void setLessonKind(Session& c, bool momentan)
 {
     const Lesson& l = momentan ? lesson2 : lesson1;
     c.s.Momentanmodus = l.momentan;
     c.ui.setCaption(Control::LabelGiban, QCoreApplication::translate("Lesson", l.giban));
 }
 
-void ButStart1Click(Core& c)
+void ButStart1Click(Session& c)
 {
     startLesson(c, lesson1);
 }
 
-void ButStart2Click(Core& c)
+void ButStart2Click(Session& c)
 {
     startLesson(c, lesson2);
 }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-struct Core;
+struct Session;
 
-void ButStart1Click(Core& c);
-void ButStart2Click(Core& c);
+void ButStart1Click(Session& c);
+void ButStart2Click(Session& c);
 // Lesson 1 or 2 from now on (a lesson file may bring the other one).
-void setLessonKind(Core& c, bool momentan);
+void setLessonKind(Session& c, bool momentan);

@@ -4,7 +4,7 @@
 // student sheet leaves unsolved slopes blank, the solution sheet fills them.
 #pragma once
 
-#include "core/state.h"
+#include "base/state.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 // (x, f'(x)). The student sheet leaves a slope blank unless it was solved.
 #pragma once
 
-#include "core/state.h"
+#include "base/state.h"
 
 #include <QString>
 #include <QStringList>

@@ -4,7 +4,7 @@
 // where f and f' have values.
 #pragma once
 
-#include "core/state.h"
+#include "base/state.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 // what to type instead where there is one.
 #include "math/owntexts.h"
 
-#include "core/language.h"
+#include "base/language.h"
 #include "math/formula.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "math/owntexts.h"
 
-#include "core/language.h"
+#include "base/language.h"
 #include "math/numbers.h"
 #include "math/ownfunction.h"
 

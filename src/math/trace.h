@@ -2,7 +2,7 @@
 // The derivative trace of lesson 2.
 #pragma once
 
-#include "core/state.h"
+#include "base/state.h"
 
 // Fills at most 201 entries; AbleitungsAnzahl -1 when the window holds none
 // (inverted window, no usable step).

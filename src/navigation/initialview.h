@@ -2,7 +2,7 @@
 // The initial view of each slope function.
 #pragma once
 
-#include "core/state.h"
+#include "base/state.h"
 
 void NormInit(ProgramState& s);
 void BereichsInit(ProgramState& s);

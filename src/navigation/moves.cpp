@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "navigation/moves.h"
 
-#include "session/core.h"
+#include "session/session.h"
 #include "session/status.h"
 #include "math/functions.h"
 #include "navigation/initialview.h"
@@ -14,7 +14,7 @@
 namespace {
 
 // The verdict of the last check belongs to the place it was given for.
-void clearVerdict(Core& c)
+void clearVerdict(Session& c)
 {
     c.ui.setCaption(Control::Erfolgsmeldung1, QString());
     c.ui.setCaption(Control::Erfolgsmeldung2, QString());
@@ -22,7 +22,7 @@ void clearVerdict(Core& c)
 
 // A refused step changes nothing; the picture says why, without a dialog
 // that a student would have to close at every key press.
-void refuse(Core& c, SchrittHinweisArt why)
+void refuse(Session& c, SchrittHinweisArt why)
 {
     c.s.SchrittHinweis = why;
     redraw(c);
@@ -33,7 +33,7 @@ bool canGoRight(const ProgramState& s) { return s.Xo < s.XMax && s.X < s.XMax; }
 
 // Both points one step; a single place without value or slope on the way
 // (a kink, a hole, a pole) is stepped over, so the other branch is reached.
-void shiftBoth(Core& c, double step)
+void shiftBoth(Session& c, double step)
 {
     ProgramState& s = c.s;
     double xo = s.Xo + step;
@@ -56,13 +56,13 @@ void shiftBoth(Core& c, double step)
 
 }  // namespace
 
-void NachLinks(Core& c)
+void NachLinks(Session& c)
 {
     if (canGoLeft(c.s))
         shiftBoth(c, -c.s.Schrittweite);
 }
 
-void NachRechts(Core& c)
+void NachRechts(Session& c)
 {
     if (canGoRight(c.s))
         shiftBoth(c, c.s.Schrittweite);
@@ -105,7 +105,7 @@ SecondPoint apart(const ProgramState& s, SecondPoint p)
 
 // X one distance step; a single place without value or slope is stepped
 // over as by the moves of both points.
-void moveSecond(Core& c, SecondPoint (*next)(const ProgramState&, SecondPoint))
+void moveSecond(Session& c, SecondPoint (*next)(const ProgramState&, SecondPoint))
 {
     ProgramState& s = c.s;
     SecondPoint p = next(s, {s.X, s.DeltaX});
@@ -126,19 +126,19 @@ void moveSecond(Core& c, SecondPoint (*next)(const ProgramState&, SecondPoint))
 
 }  // namespace
 
-void PunkteZusammen(Core& c)
+void PunkteZusammen(Session& c)
 {
     if (canGoLeft(c.s))
         moveSecond(c, closer);
 }
 
-void PunkteAuseinander(Core& c)
+void PunkteAuseinander(Session& c)
 {
     if (canGoRight(c.s))
         moveSecond(c, apart);
 }
 
-void ButSpiegelnClick(Core& c)
+void ButSpiegelnClick(Session& c)
 {
     if (!lessonRunning(c))
         return;

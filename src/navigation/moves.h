@@ -2,15 +2,15 @@
 // Moving the two points, mirroring, centring, rounding, initial view.
 #pragma once
 
-#include "core/state.h"
+#include "base/state.h"
 
-struct Core;
+struct Session;
 
-void NachLinks(Core& c);
-void NachRechts(Core& c);
-void PunkteZusammen(Core& c);
-void PunkteAuseinander(Core& c);
-void ButSpiegelnClick(Core& c);
+void NachLinks(Session& c);
+void NachRechts(Session& c);
+void PunkteZusammen(Session& c);
+void PunkteAuseinander(Session& c);
+void ButSpiegelnClick(Session& c);
 void Zentriere(ProgramState& s);
 // Why the rounded points cannot be taken (nothing changed then), or Keiner.
 SchrittHinweisArt Runde(ProgramState& s);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "navigation/ownview.h"
 
-#include "core/state.h"
+#include "base/state.h"
 #include "math/ownfunction.h"
 #include "math/ownshape.h"
 #include "navigation/ownstart.h"

@@ -4,7 +4,7 @@
 
 #include <QCoreApplication>
 
-#include "session/core.h"
+#include "session/session.h"
 #include "draw/axisscale.h"
 #include "draw/mapping.h"
 #include "math/functions.h"
@@ -46,7 +46,7 @@ bool secondPointFits(const ProgramState& s)
 }
 
 // Shows the new window on the old picture, in the old mapping.
-void markZoomBox(Core& c, double a, double b, double yc, double yd)
+void markZoomBox(Session& c, double a, double b, double yc, double yd)
 {
     Surface& z = c.ZeichenFlaeche1;
     const ProgramState& s = c.s;
@@ -67,7 +67,7 @@ void finishLevelChange(ProgramState& s)
     AbleitungsFeldSetzen(s);
 }
 
-bool zoomIn(Core& c)
+bool zoomIn(Session& c)
 {
     ProgramState& s = c.s;
     if (!levelCanZoomIn(s) || Schrittweiten[s.SchrittStufe] < 0.00006) {
@@ -117,7 +117,7 @@ double snappedSecondPoint(const ProgramState& s, long double step)
     return static_cast<double>(s.Xo - steps * step);
 }
 
-void zoomOut(Core& c)
+void zoomOut(Session& c)
 {
     ProgramState& s = c.s;
     if (s.SchrittStufe <= 1 || s.SchrittStufe > HighestLevel)
@@ -155,7 +155,7 @@ void zoomOut(Core& c)
 
 }  // namespace
 
-void Vergroessern(Core& c)
+void Vergroessern(Session& c)
 {
     if (!lessonRunning(c))
         return;
@@ -165,7 +165,7 @@ void Vergroessern(Core& c)
     VergroessernMoeglich(c);
 }
 
-void Verkleinern(Core& c)
+void Verkleinern(Session& c)
 {
     if (!lessonRunning(c))
         return;
@@ -173,7 +173,7 @@ void Verkleinern(Core& c)
     VergroessernMoeglich(c);
 }
 
-void VergroessernMoeglich(Core& c)
+void VergroessernMoeglich(Session& c)
 {
     const ProgramState& s = c.s;
     const bool possible = levelCanZoomIn(s) && secondPointFits(s);

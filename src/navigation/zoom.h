@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-struct Core;
+struct Session;
 
-void Vergroessern(Core& c);
-void Verkleinern(Core& c);
-void VergroessernMoeglich(Core& c);
+void Vergroessern(Session& c);
+void Verkleinern(Session& c);
+void VergroessernMoeglich(Session& c);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/state.h"
+#include "base/state.h"
 
 // The slope curve in green across the world window.
 void Zeichnen(ProgramState& s);

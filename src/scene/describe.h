@@ -2,7 +2,7 @@
 // What the picture shows, in words, for screen readers.
 #pragma once
 
-#include "core/state.h"
+#include "base/state.h"
 
 #include <QString>
 

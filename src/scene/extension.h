@@ -2,7 +2,7 @@
 // The secant or tangent through the skis, its name and the formula label.
 #pragma once
 
-#include "core/state.h"
+#include "base/state.h"
 #include "scene/scene.h"
 
 void Verlaengerung(ProgramState& s, const PictureValues& pv);

@@ -4,7 +4,7 @@
 // their shape allows, like the built-in labels.
 #pragma once
 
-#include "core/state.h"
+#include "base/state.h"
 
 #include <QString>
 #include <vector>

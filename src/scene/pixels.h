@@ -4,7 +4,7 @@
 // pixel offsets the layers use can never overflow.
 #pragma once
 
-#include "core/state.h"
+#include "base/state.h"
 #include "draw/mapping.h"
 
 #include <cmath>

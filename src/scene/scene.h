@@ -2,7 +2,7 @@
 // The whole picture of a lesson.
 #pragma once
 
-#include "core/state.h"
+#include "base/state.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // The skier figure.
 #pragma once
 
-#include "core/state.h"
+#include "base/state.h"
 
 extern const std::array<BildPunkt, FigurPunktAnzahl> FigurPunkte;
 

@@ -2,7 +2,7 @@
 // The slope triangle with its arrows, level lines, marks, labels and Deltas.
 #pragma once
 
-#include "core/state.h"
+#include "base/state.h"
 #include "scene/scene.h"
 
 class Surface;

@@ -2,7 +2,7 @@
 // The texts at the top of the plot window: points, slope, step, credit.
 #pragma once
 
-#include "core/state.h"
+#include "base/state.h"
 #include "scene/scene.h"
 
 #include <QString>

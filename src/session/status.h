@@ -3,7 +3,7 @@
 // computer has taken over the slope there. Moves, zoom and the lessons ask.
 #pragma once
 
-#include "core/state.h"
+#include "base/state.h"
 
 // One of the five built-in functions, or the own one once it was read.
 bool validFunction(const ProgramState& s);

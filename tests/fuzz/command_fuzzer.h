@@ -4,13 +4,13 @@
 // lesson file round trip.
 #pragma once
 
-#include "session/core.h"
+#include "session/session.h"
 #include "recorder.h"
 #include "lesson/check.h"
 #include "lesson/choice.h"
 #include "lesson/commands.h"
 #include "lesson/directinput.h"
-#include "core/keystate.h"
+#include "base/keystate.h"
 #include "lesson/lessonstart.h"
 #include "math/functions.h"
 #include "math/numbers.h"
@@ -117,7 +117,7 @@ const char* const Pieces[] = {
 
 class Fuzzer {
 public:
-    Core& core() { return c_; }
+    Session& core() { return c_; }
     // How many commands the last step ran, each with its picture: a drag
     // runs one per grid step, everything else counts as one.
     int lastPictures() const { return lastPictures_; }
@@ -352,7 +352,7 @@ public:
 private:
     int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
 
-    std::string call(const char* name, void (*handler)(Core&))
+    std::string call(const char* name, void (*handler)(Session&))
     {
         handler(c_);
         return name;
@@ -439,7 +439,7 @@ private:
     bool ownSolver_;
     RecorderUi ui_;
     int lastPictures_ = 1;
-    Core c_{ui_};
+    Session c_{ui_};
 };
 
 }  // namespace

@@ -92,12 +92,12 @@ TEST_P(LessonFileRoundTrip, SameStateAndPictureAfterSaveAndOpen)
     const int seeds = envCount("TALWEDLER_ROUNDTRIP_SEEDS", 28);
     int trips = 0, stale = 0;
     RecorderUi mirrorUi;
-    Core mirror(mirrorUi);
+    Session mirror(mirrorUi);
     for (int seed = GetParam(); seed < seeds; seed += Shards) {
         Fuzzer f(static_cast<unsigned>(seed) * 104729u + 5u, seed % 4 != 0, seed % 3 == 1);
         // Opens into a running lesson mostly, and into a fresh program at times.
         auto targetUi = std::make_unique<RecorderUi>();
-        auto target = std::make_unique<Core>(*targetUi);
+        auto target = std::make_unique<Session>(*targetUi);
         for (int i = 0; i < CommandsPerSeed; ++i) {
             const std::string command = f.step();
             if (!f.running())
@@ -108,7 +108,7 @@ TEST_P(LessonFileRoundTrip, SameStateAndPictureAfterSaveAndOpen)
                                   << "): " << r.message.toStdString() << "\n" << bytes.toStdString();
             if (i % 50 == 0) {
                 targetUi = std::make_unique<RecorderUi>();
-                target = std::make_unique<Core>(*targetUi);
+                target = std::make_unique<Session>(*targetUi);
             }
             const QString refused = openLesson(*target, *r.lesson);
             ASSERT_TRUE(refused.isEmpty()) << refused.toStdString();

@@ -6,22 +6,22 @@ set -u
 here=$(dirname "$0")
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-mkdir -p "$tmp/src/core" "$tmp/src/math" "$tmp/src/app"
-printf '#include "core/a.h"\n' > "$tmp/src/math/b.cpp"
-printf '#include "math/b.h"\n#include "core/a.h"\n' > "$tmp/src/app/c.cpp"
-printf '#pragma once\n' > "$tmp/src/core/a.h"
+mkdir -p "$tmp/src/base" "$tmp/src/math" "$tmp/src/app"
+printf '#include "base/a.h"\n' > "$tmp/src/math/b.cpp"
+printf '#include "math/b.h"\n#include "base/a.h"\n' > "$tmp/src/app/c.cpp"
+printf '#pragma once\n' > "$tmp/src/base/a.h"
 
 if ! out=$(sh "$here/check-layers.sh" "$tmp/src" "$here/layers.txt"); then
   echo "a tree that points down was refused:"; echo "$out"; exit 1
 fi
-printf '#include "app/c.h"\n' >> "$tmp/src/core/a.h"
+printf '#include "app/c.h"\n' >> "$tmp/src/base/a.h"
 if out=$(sh "$here/check-layers.sh" "$tmp/src" "$here/layers.txt"); then
   echo "an upward include passed:"; echo "$out"; exit 1
 fi
-echo "$out" | grep -q 'core/a.h: includes "app/c.h"' || { echo "wrong report: $out"; exit 1; }
+echo "$out" | grep -q 'base/a.h: includes "app/c.h"' || { echo "wrong report: $out"; exit 1; }
 mkdir -p "$tmp/src/extra"
 printf '#pragma once\n' > "$tmp/src/extra/d.h"
-sed -i '/app\/c.h/d' "$tmp/src/core/a.h"
+sed -i '/app\/c.h/d' "$tmp/src/base/a.h"
 if out=$(sh "$here/check-layers.sh" "$tmp/src" "$here/layers.txt"); then
   echo "a folder outside the layer order passed"; exit 1
 fi

@@ -207,7 +207,7 @@ TEST(Ride, NeverCarriesTheSecantAcrossAPole)
 {
     const double pole = -std::acos(0.0);  // tan(x) has its pole at -pi/2
     PoleWatch ui(pole);
-    Core c(ui);
+    Session c(ui);
     ui.s = &c.s;
     ButStart1Click(c);
     ButFunktionAuswaehlenClick(c);

@@ -128,7 +128,7 @@ TEST(Keys, EditBoxClickTurnsKeyPreviewOffUntilTheCheck)
 TEST(Buttons, StepButtonsMoveAndFocus)
 {
     struct Case {
-        void (*click)(Core&);
+        void (*click)(Session&);
         double xo, x;
     } cases[] = {
         {ButRechtsClick, 10.5, 20.5},
@@ -167,7 +167,7 @@ TEST(Buttons, ZoomButtonsRedrawAndFocus)
 TEST(Buttons, TogglesFlipFlagAndCaption)
 {
     struct Case {
-        void (*click)(Core&);
+        void (*click)(Session&);
         bool ProgramState::*flag;
         Control button;
         const char* off;
@@ -248,7 +248,7 @@ TEST(Buttons, ZentrierenAndAusgangsposition)
 TEST(Buttons, NothingBeforeALessonDraws)
 {
     LessonCore l;
-    for (void (*click)(Core&) : {ButZoomenClick, ButZurueckZoomenClick, ButTalwedlerClick,
+    for (void (*click)(Session&) : {ButZoomenClick, ButZurueckZoomenClick, ButTalwedlerClick,
                                  ButVerlaengerungClick, ButZentrierenClick, ButRundenClick,
                                  ButAusgangspositionClick, ButRechtsClick, ButLinksClick})
         click(l.c);

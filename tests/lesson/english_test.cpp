@@ -3,7 +3,7 @@
 // student sees, with the German program untouched once the texts are gone.
 #include "lesson_fixture.h"
 
-#include "core/language.h"
+#include "base/language.h"
 #include "lesson/choice.h"
 #include "lesson/commands.h"
 #include "math/functions.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/keystate.h"
+#include "base/keystate.h"
 
 #include <gtest/gtest.h>
 

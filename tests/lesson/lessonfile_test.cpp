@@ -5,7 +5,7 @@
 #include "lesson/lessonopen.h"
 #include "lesson/lessonstart.h"
 #include "recorder.h"
-#include "session/core.h"
+#include "session/session.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,7 +45,7 @@ struct Broken {
 QJsonObject savedLesson()
 {
     RecorderUi ui;
-    Core c(ui);
+    Session c(ui);
     ButStart1Click(c);
     return QJsonDocument::fromJson(writeLesson(lessonFromState(c.s))).object();
 }
@@ -138,7 +138,7 @@ TEST(LessonFile, BadFilesLeaveTheLessonAlone)
          "Die Lektion „liste.talwedler“ lässt sich nicht öffnen. Die Datei enthält keine Talwedler-Lektion (kein JSON-Objekt)."},
     };
     RecorderUi ui;
-    Core c(ui);
+    Session c(ui);
     ButStart2Click(c);
     const double xo = c.s.Xo;
     const QImage before = c.ZeichenFlaeche1.image();
@@ -157,7 +157,7 @@ TEST(LessonFile, FailedSaveSaysWhyAndKeepsTheOldFile)
 {
     QTemporaryDir dir;
     RecorderUi ui;
-    Core c(ui);
+    Session c(ui);
     ButStart1Click(c);
     const QString path = dir.filePath(QStringLiteral("stunde.talwedler"));
     ASSERT_EQ(saveLessonFile(c.s, path), QString());

@@ -367,7 +367,7 @@ TEST(OwnFunctionStart, PreselectedFormulaStartsBothLessons)
     LocaleGuard locale(German);
     for (int lesson : {1, 2}) {
         RecorderUi ui;
-        Core c{ui};
+        Session c{ui};
         preselectOwnFunction(c, QStringLiteral("0,5*x^2 - 2"));
         EXPECT_EQ(ui.caption(Control::EditFormel), QStringLiteral("0,5*x^2 - 2"));
         EXPECT_TRUE(ui.at(Control::Fu6).checked);

@@ -4,7 +4,7 @@
 #include "lesson_fixture.h"
 
 #include "lesson/choice.h"
-#include "session/core.h"
+#include "session/session.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "lesson/lessonopen.h"
 #include "lesson/worksheet.h"
 #include "recorder.h"
-#include "session/core.h"
+#include "session/session.h"
 
 #include <QImage>
 #include <QProcess>
@@ -80,7 +80,7 @@ public:
 
 private:
     RecorderUi ui_;
-    Core core_{ui_};
+    Session core_{ui_};
     QTemporaryDir dir_;
     QString path_;
 };

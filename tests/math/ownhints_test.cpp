@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The hints of the formula messages: each says what to type instead, in
 // German (decimal comma) and in English (decimal point).
-#include "core/language.h"
+#include "base/language.h"
 #include "math/ownfunction.h"
 #include "math/owntexts.h"
 

@@ -12,7 +12,7 @@ namespace {
 
 struct MoveCase {
     const char* name;
-    void (*op)(Core&);
+    void (*op)(Session&);
     double xo, x, deltaX, step;
     bool mirrored;
     double xoAfter, xAfter, deltaXAfter;
@@ -199,7 +199,7 @@ TEST(Moves, AusgangspositionRestoresTheInitialView)
 TEST(Moves, NothingMovesBeforeALesson)
 {
     LessonCore l;
-    for (void (*op)(Core&) : {NachLinks, NachRechts, PunkteZusammen, PunkteAuseinander, ButSpiegelnClick}) {
+    for (void (*op)(Session&) : {NachLinks, NachRechts, PunkteZusammen, PunkteAuseinander, ButSpiegelnClick}) {
         op(l.c);
         EXPECT_EQ(l.s().Xo, 0);
         EXPECT_EQ(l.s().X, 0);

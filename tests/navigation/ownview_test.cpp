@@ -2,7 +2,7 @@
 // The own function's first view on textbook functions: the x range holds
 // the curve's features, the y range its values with room for the texts at
 // the top, and the skier starts on a calm part of the slope inside the frame.
-#include "core/state.h"
+#include "base/state.h"
 #include "math/ownfunction.h"
 #include "math/ownshape.h"
 #include "navigation/ownview.h"

@@ -6,7 +6,7 @@
 #include "session.h"
 
 #include "app/controls.h"
-#include "core/layout.h"
+#include "base/layout.h"
 #include "navigation/moves.h"
 
 #include <QElapsedTimer>

@@ -5,12 +5,12 @@
 #include "model.h"
 #include "session.h"
 
-#include "core/keystate.h"
+#include "base/keystate.h"
 #include "lesson/commands.h"
 #include "lesson/lessonstart.h"
 #include "math/functions.h"
 #include "recorder.h"
-#include "session/core.h"
+#include "session/session.h"
 
 #include <QThread>
 
@@ -82,7 +82,7 @@ protected:
     static QImage pictureAfterRight(int n)
     {
         RecorderUi ui;
-        Core c(ui);
+        Session c(ui);
         c.ZeichenFlaeche1.setScale(2);
         ButStart1Click(c);
         for (int i = 0; i < n; ++i)

@@ -5,7 +5,7 @@
 #include "session.h"
 
 #include "app/controls.h"
-#include "core/layout.h"
+#include "base/layout.h"
 
 #include <QElapsedTimer>
 #include <QFontMetrics>

@@ -4,7 +4,7 @@
 // enlarged small picture; and at ratio 1 the very pixels of the surface.
 #include "session.h"
 
-#include "session/core.h"
+#include "session/session.h"
 #include "recorder.h"
 #include "lesson/lessonstart.h"
 
@@ -31,7 +31,7 @@ protected:
     static Reference reference(int k)
     {
         RecorderUi ui;
-        Core c(ui);
+        Session c(ui);
         c.ZeichenFlaeche1.setScale(k);
         c.ZeichenFlaeche1.setRecording(true);
         ButStart1Click(c);

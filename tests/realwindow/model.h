@@ -4,7 +4,7 @@
 // from which the tests compute where the picture must show what.
 #pragma once
 
-#include "session/core.h"
+#include "session/session.h"
 #include "recorder.h"
 
 #include <QList>
@@ -33,7 +33,7 @@ struct Model {
     QList<int> gridRows() const;
 
     RecorderUi ui;
-    Core core{ui};
+    Session core{ui};
 };
 
 // Template points well inside the skier's body: the head's centre and a

@@ -4,11 +4,11 @@
 #include "model.h"
 #include "session.h"
 
-#include "core/layout.h"
+#include "base/layout.h"
 #include "lesson/choice.h"
 #include "lesson/commands.h"
 #include "navigation/moves.h"
-#include "core/keystate.h"
+#include "base/keystate.h"
 #include "math/ownfunction.h"
 
 #include <QLocale>

@@ -2,13 +2,13 @@
 #include "screens.h"
 
 #include "recorder.h"
-#include "session/core.h"
+#include "session/session.h"
 #include "lesson/lessonstart.h"
 
 QImage lessonOnePicture(double k)
 {
     RecorderUi ui;
-    Core c(ui);
+    Session c(ui);
     c.ZeichenFlaeche1.setScale(k);
     ButStart1Click(c);
     return c.ZeichenFlaeche1.image().convertToFormat(QImage::Format_RGB32);

@@ -6,7 +6,7 @@
 #include "session.h"
 
 #include "app/designscale.h"
-#include "core/layout.h"
+#include "base/layout.h"
 #include "draw/devicescale.h"
 
 #include <QImage>

@@ -8,7 +8,7 @@
 #include "draw/fonts.h"
 #include "lesson/lessonstart.h"
 #include "recorder.h"
-#include "session/core.h"
+#include "session/session.h"
 
 #include <QElapsedTimer>
 #include <QFont>

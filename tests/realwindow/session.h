@@ -6,7 +6,7 @@
 // screen reading reach it.
 #pragma once
 
-#include "core/ui.h"
+#include "base/ui.h"
 
 #include <QImage>
 #include <QProcess>

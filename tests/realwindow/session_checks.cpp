@@ -3,7 +3,7 @@
 #include "session.h"
 
 #include "app/controls.h"
-#include "core/layout.h"
+#include "base/layout.h"
 
 #include <QFontMetrics>
 #include <algorithm>

@@ -2,7 +2,7 @@
 // The picture's own labels in English, read from the surface's text record.
 #include "scene_fixture.h"
 
-#include "core/language.h"
+#include "base/language.h"
 #include "scene/describe.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 // A lesson's starting state without the lesson code, on an offscreen surface.
 #pragma once
 
-#include "core/state.h"
+#include "base/state.h"
 #include "draw/mapping.h"
 #include "draw/surface.h"
 #include "math/functions.h"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A Core with a recording UI, before a lesson or with lesson 1 or 2 started,
+// A Session with a recording UI, before a lesson or with lesson 1 or 2 started,
 // plus small helpers the navigation and lesson tests share.
 #pragma once
 
-#include "session/core.h"
+#include "session/session.h"
 #include "recorder.h"
 #include "lesson/check.h"
 #include "lesson/lessonstart.h"
@@ -38,7 +38,7 @@ struct LessonCore {
     QStringList log() const { return ui.lines(Control::ListBox1); }
 
     RecorderUi ui;
-    Core c{ui};
+    Session c{ui};
 };
 
 // Sets the default locale for one test and restores it afterwards.

@@ -3,7 +3,7 @@
 // command fuzzer and the benchmarks.
 #pragma once
 
-#include "core/ui.h"
+#include "base/ui.h"
 
 #include <QHash>
 #include <QString>

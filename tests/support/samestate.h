@@ -4,7 +4,7 @@
 // differ by nature and are left out).
 #pragma once
 
-#include "core/state.h"
+#include "base/state.h"
 
 #include <gtest/gtest.h>
 

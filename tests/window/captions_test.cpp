@@ -8,8 +8,8 @@
 #include "app/designscale.h"
 #include "app/translations.h"
 #include "app/windowscale.h"
-#include "core/language.h"
-#include "core/layout.h"
+#include "base/language.h"
+#include "base/layout.h"
 #include "draw/surface.h"
 #include "lesson/lessonstart.h"
 

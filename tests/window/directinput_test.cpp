@@ -6,7 +6,7 @@
 
 #include "app/pictureinput.h"
 #include "app/windowscale.h"
-#include "core/keystate.h"
+#include "base/keystate.h"
 #include "lesson/directinput.h"
 #include "math/functions.h"
 #include "samestate.h"

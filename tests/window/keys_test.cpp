@@ -5,7 +5,7 @@
 
 #include "app/keyfilter.h"
 #include "app/keymap.h"
-#include "core/keystate.h"
+#include "base/keystate.h"
 
 #include <QKeyEvent>
 #include <QListWidget>

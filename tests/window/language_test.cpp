@@ -5,8 +5,8 @@
 
 #include "app/controls.h"
 #include "app/translations.h"
-#include "core/language.h"
-#include "core/layout.h"
+#include "base/language.h"
+#include "base/layout.h"
 
 #include <QAbstractButton>
 #include <QFontMetrics>

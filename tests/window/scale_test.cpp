@@ -10,8 +10,8 @@
 #include "app/options.h"
 #include "app/pictureexport.h"
 #include "app/windowscale.h"
-#include "core/layout.h"
-#include "core/keystate.h"
+#include "base/layout.h"
+#include "base/keystate.h"
 
 #include <QAction>
 #include <QClipboard>

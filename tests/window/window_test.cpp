@@ -3,7 +3,7 @@
 #include "window_fixture.h"
 
 #include "app/startpicture.h"
-#include "core/layout.h"
+#include "base/layout.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/language.h"
+#include "base/language.h"
 
 #include <QCoreApplication>
 #include <QTranslator>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "session/core.h"
+#include "session/session.h"
 
 #include "scene/scene.h"
 
@@ -30,7 +30,7 @@ void OnCreate(UiPort& ui)
     ui.setCaption(Control::ButZurueckzoomen, QCoreApplication::translate("Core", "Zurückzoomen, ( Bild ↑ )"));
 }
 
-void redraw(Core& c)
+void redraw(Session& c)
 {
     c.ZeichenFlaeche1.clear();
     // Before a lesson there is no view to draw; the scene needs its surface.
@@ -39,12 +39,12 @@ void redraw(Core& c)
     c.ui.surfaceChanged();
 }
 
-void focusKeys(Core& c)
+void focusKeys(Session& c)
 {
     c.ui.focus(Control::ListBoxTaste);
 }
 
-bool lessonRunning(const Core& c)
+bool lessonRunning(const Session& c)
 {
     return c.s.AktiveZeichenflaeche != nullptr;
 }

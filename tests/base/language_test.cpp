@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Which language the environment asks for, the names the command line
 // accepts, and the built-in English texts.
-#include "core/language.h"
-#include "core/layout.h"
+#include "base/language.h"
+#include "base/layout.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>

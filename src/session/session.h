@@ -3,15 +3,15 @@
 // key-state tracker for the program's lifetime, and knows the UI port.
 #pragma once
 
-#include "core/state.h"
-#include "core/ui.h"
+#include "base/state.h"
+#include "base/ui.h"
 #include "draw/surface.h"
-#include "core/keystate.h"
+#include "base/keystate.h"
 
-struct Core {
-    explicit Core(UiPort& port) : ui(port) {}
-    Core(const Core&) = delete;
-    Core& operator=(const Core&) = delete;
+struct Session {
+    explicit Session(UiPort& port) : ui(port) {}
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
 
     ProgramState s;
     Surface ZeichenFlaeche1;
@@ -23,8 +23,8 @@ struct Core {
 void OnCreate(UiPort& ui);
 
 // Redraw: clear the surface, draw the whole scene, show it.
-void redraw(Core& c);
+void redraw(Session& c);
 // Make ListBoxTaste the active control.
-void focusKeys(Core& c);
+void focusKeys(Session& c);
 // A lesson has started (a view and a drawing surface exist).
-bool lessonRunning(const Core& c);
+bool lessonRunning(const Session& c);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The whole program state: one plain struct, owned by the Core for the
+// The whole program state: one plain struct, owned by the Session for the
 // program's lifetime. Field names follow the design names so the code can be
 // read side by side with the design. Arrays that the design indexes from 1
 // carry one unused slot at index 0, so the algorithms keep their indices.

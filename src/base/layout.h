@@ -4,7 +4,7 @@
 // initial control states from it.
 #pragma once
 
-#include "core/ui.h"
+#include "base/ui.h"
 
 #include <QRgb>
 #include <QSize>
