@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/lessonmenu.h"
 
+#include "app/windowcommand.h"
 #include "lesson/lessonopen.h"
 #include "lesson/worksheet.h"
 #include "session/session.h"
@@ -9,10 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
-#include <QKeyEvent>
 #include <QMessageBox>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QWidget>
@@ -20,6 +18,12 @@
 namespace {
 
 constexpr QKeyCombination LessonKeys[] = {Qt::CTRL | Qt::Key_S, Qt::CTRL | Qt::Key_O, Qt::CTRL | Qt::Key_P};
+
+// What a command that needs a running lesson says before the first one.
+const char* const NothingToSave =
+    QT_TRANSLATE_NOOP("LessonMenu", "Es läuft noch keine Lektion, die gespeichert werden könnte.");
+const char* const NothingToPrint =
+    QT_TRANSLATE_NOOP("LessonMenu", "Es läuft noch keine Lektion, deren Arbeitsblatt gedruckt werden könnte.");
 
 // Qt's own dialog, so it speaks the program's language.
 QString fileDialog(QWidget* parent, LessonMenu::Chooser kind)
@@ -62,18 +66,13 @@ LessonMenu::LessonMenu(QWidget* window, QWidget* pictureBox, Session& core)
 
 QAction* LessonMenu::addCommand(const char* text, const QKeySequence& key, void (LessonMenu::*run)())
 {
-    auto* action = new QAction(QCoreApplication::translate("LessonMenu", text), this);
-    action->setShortcut(key);
-    action->setShortcutContext(Qt::WindowShortcut);
-    window_->addAction(action);
-    connect(action, &QAction::triggered, this, [this, run] { (this->*run)(); });
-    return action;
+    return addWindowCommand(this, window_, QCoreApplication::translate("LessonMenu", text), {key},
+                            [this, run] { (this->*run)(); });
 }
 
 bool LessonMenu::isLessonKey(const QKeyEvent& event)
 {
-    const auto mods = event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    const QKeyCombination pressed(mods, Qt::Key(event.key()));
+    const QKeyCombination pressed = commandKey(event);
     for (QKeyCombination k : LessonKeys)
         if (k == pressed)
             return true;
@@ -98,12 +97,18 @@ bool LessonMenu::openFile(const QString& path)
     return openLessonFile(core_, path).isEmpty();
 }
 
+bool LessonMenu::lessonOrSay(const char* nothingYet)
+{
+    if (lessonRunning(core_))
+        return true;
+    tell(QCoreApplication::translate("LessonMenu", nothingYet));
+    return false;
+}
+
 void LessonMenu::save()
 {
-    if (!lessonRunning(core_)) {
-        tell(QCoreApplication::translate("LessonMenu", "Es läuft noch keine Lektion, die gespeichert werden könnte."));
+    if (!lessonOrSay(NothingToSave))
         return;
-    }
     const QString path = choose(Chooser::Save);
     if (path.isEmpty())
         return;
@@ -121,12 +126,10 @@ void LessonMenu::open()
 
 void LessonMenu::print()
 {
-    if (!lessonRunning(core_)) {
-        tell(QCoreApplication::translate("LessonMenu", "Es läuft noch keine Lektion, deren Arbeitsblatt gedruckt werden könnte."));
+    if (!lessonOrSay(NothingToPrint))
         return;
-    }
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    printer.setPageLayout(worksheetPageLayout());
     printer.setDocName(QCoreApplication::translate("LessonMenu", "Talwedler-Arbeitsblatt"));
     QPrintDialog dialog(&printer, window_);
     if (dialog.exec() != QDialog::Accepted)
@@ -136,10 +139,8 @@ void LessonMenu::print()
 
 void LessonMenu::pdf()
 {
-    if (!lessonRunning(core_)) {
-        tell(QCoreApplication::translate("LessonMenu", "Es läuft noch keine Lektion, deren Arbeitsblatt gedruckt werden könnte."));
+    if (!lessonOrSay(NothingToPrint))
         return;
-    }
     const QString path = choose(Chooser::Pdf);
     if (path.isEmpty())
         return;

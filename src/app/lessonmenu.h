@@ -39,6 +39,8 @@ private:
     QAction* addCommand(const char* text, const QKeySequence& key, void (LessonMenu::*run)());
     QString choose(Chooser kind);
     void tell(const QString& text);
+    // True while a lesson runs; otherwise says nothingYet.
+    bool lessonOrSay(const char* nothingYet);
     void save();
     void open();
     void print();

@@ -2,36 +2,19 @@
 #include "app/pictureexport.h"
 
 #include "draw/surface.h"
+#include "lesson/safewrite.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QWidget>
 
 namespace {
-
-// The system's own text stays in brackets: it is often the only exact clue.
-QString reason(const QString& ours, const QString& system)
-{
-    return system.isEmpty() ? ours : ours + QStringLiteral(" (") + system + QLatin1Char(')');
-}
-
-QString openFailure(const QString& path, const QSaveFile& file)
-{
-    const QFileInfo dir(QFileInfo(path).absolutePath());
-    if (!dir.exists())
-        return reason(QCoreApplication::translate("PictureExport", "Den Ordner gibt es nicht"), file.errorString());
-    if (QFileInfo(path).isDir())
-        return reason(QCoreApplication::translate("PictureExport", "Der Name gehört zu einem Ordner"), file.errorString());
-    return reason(QCoreApplication::translate("PictureExport", "Keine Schreibberechtigung für diesen Ort"), file.errorString());
-}
 
 QString chooseFile(QWidget* parent)
 {
@@ -50,22 +33,11 @@ QString chooseFile(QWidget* parent)
 bool savePicture(const QImage& picture, const QString& path, QString* error)
 {
     QString why;
-    QSaveFile file(path);
     if (picture.isNull()) {
         why = QCoreApplication::translate("PictureExport", "Es gibt noch kein Bild");
-    } else if (!file.open(QIODevice::WriteOnly)) {
-        why = openFailure(path, file);
     } else {
-        // Writing fails in the PNG writer or when the last buffer is flushed.
-        const QString full = QCoreApplication::translate("PictureExport", 
-                                                            "Die Datei ließ sich nicht schreiben, vielleicht ist der Datenträger voll");
-        QImageWriter writer(&file, "png");
-        if (!writer.write(picture)) {
-            why = reason(full, file.error() != QFileDevice::NoError ? file.errorString() : QString());
-            file.cancelWriting();
-        } else if (!file.commit()) {
-            why = reason(full, file.errorString());
-        }
+        why = saveSafely(path, [&picture](QIODevice& file) { return QImageWriter(&file, "png").write(picture); })
+                  .placeText();
     }
     if (why.isEmpty())
         return true;

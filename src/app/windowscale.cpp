@@ -2,6 +2,7 @@
 #include "app/windowscale.h"
 
 #include "app/designscale.h"
+#include "app/windowcommand.h"
 #include "draw/devicescale.h"
 #include "draw/surface.h"
 
@@ -61,23 +62,18 @@ WindowScale::WindowScale(QWidget* window, QWidget* pictureBox, QSize designSize,
 QAction* WindowScale::addCommand(int index, void (WindowScale::*run)())
 {
     const CommandSpec& entry = Commands[index];
-    auto* action = new QAction(QCoreApplication::translate("WindowScale", entry.text), this);
     QList<QKeySequence> keys;
     for (QKeyCombination k : entry.keys) {
         if (k.key() != Qt::Key_unknown)
             keys.append(QKeySequence(k));
     }
-    action->setShortcuts(keys);
-    action->setShortcutContext(Qt::WindowShortcut);
-    window_->addAction(action);
-    connect(action, &QAction::triggered, this, [this, run] { (this->*run)(); });
-    return action;
+    return addWindowCommand(this, window_, QCoreApplication::translate("WindowScale", entry.text), keys,
+                            [this, run] { (this->*run)(); });
 }
 
 bool WindowScale::isScaleKey(const QKeyEvent& event)
 {
-    const auto mods = event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    const QKeyCombination pressed(mods, Qt::Key(event.key()));
+    const QKeyCombination pressed = commandKey(event);
     for (const CommandSpec& entry : Commands) {
         for (QKeyCombination k : entry.keys) {
             if (k.key() != Qt::Key_unknown && k == pressed)

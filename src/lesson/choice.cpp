@@ -8,8 +8,6 @@
 #include "navigation/initialview.h"
 #include "math/ownfunction.h"
 #include "navigation/ownacceptance.h"
-#include "navigation/ownview.h"
-#include "math/owntexts.h"
 #include "scene/scene.h"
 #include "scene/skier.h"
 
@@ -79,11 +77,8 @@ bool takeOwnFunction(Session& c)
     const OwnFunctionReading r = acceptOwnFunction(c.ui.caption(Control::EditFormel),
                                                    c.ui.caption(Control::EditVon),
                                                    c.ui.caption(Control::EditBis));
-    QString message = r.message;
-    if (r.function && !ownView(*r.function, c.s.Momentanmodus))
-        message = owntext::noUsablePoint();
-    if (!message.isEmpty()) {
-        c.ui.showMessage(message);
+    if (!r.function) {
+        c.ui.showMessage(r.message);
         c.ui.setKeyPreview(false);
         c.ui.focus(Control::EditFormel);
         return false;

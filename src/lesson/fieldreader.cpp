@@ -91,3 +91,9 @@ QJsonArray FieldReader::array(const QJsonValue& v, const QString& field, int mos
     }
     return a;
 }
+
+QString ObjectFields::name(const char* key) const
+{
+    const QString k = QString::fromLatin1(key);
+    return path_.isEmpty() ? k : path_ + QLatin1Char('.') + k;
+}

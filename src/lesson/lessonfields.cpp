@@ -2,190 +2,346 @@
 #include "lesson/lessonfields.h"
 
 #include "lesson/fieldreader.h"
-#include "lesson/ownaccept.h"
+#include "scene/skier.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QMap>
 #include <cmath>
+#include <type_traits>
 
 namespace {
+
+// Scalars are carried as a double, which holds each int and bool exactly.
+struct FieldPlace {
+    double (*get)(const ProgramState&) = nullptr;
+    void (*set)(ProgramState&, double) = nullptr;
+};
+
+template <auto Member>
+constexpr FieldPlace at()
+{
+    using T = std::remove_cvref_t<decltype(std::declval<ProgramState&>().*Member)>;
+    return {[](const ProgramState& s) { return static_cast<double>(s.*Member); },
+            [](ProgramState& s, double v) { s.*Member = static_cast<T>(v); }};
+}
+
+// "lektion" is 1 or 2, the state's lesson 2 flag.
+constexpr FieldPlace lessonPlace{[](const ProgramState& s) { return s.Momentanmodus ? 2.0 : 1.0; },
+                                 [](ProgramState& s, double v) { s.Momentanmodus = v == 2; }};
+
+// The way the figure looks lives in its points, turned by TalwedlerInit.
+constexpr FieldPlace facingPlace{[](const ProgramState& s) { return figureFacing(s); },
+                                 [](ProgramState& s, double v) {
+                                     const double ride = s.Fahrtrichtung;
+                                     s.Fahrtrichtung = v;
+                                     TalwedlerInit(s);
+                                     s.Fahrtrichtung = ride;
+                                 }};
+
+// What a read value must keep, given the fields read before it.
+struct FieldRule {
+    bool (*keeps)(double v, const ProgramState& before) = nullptr;
+    const char* text = nullptr;
+};
+
+constexpr FieldRule Direction{[](double v, const ProgramState&) { return v == 1.0 || v == -1.0; },
+                              QT_TRANSLATE_NOOP("LessonFile", "erwartet wird \"1\" oder \"-1\".")};
+constexpr FieldRule Positive{[](double v, const ProgramState&) { return v > 0; },
+                             QT_TRANSLATE_NOOP("LessonFile", "muss größer als 0 sein.")};
+constexpr FieldRule SkierSize{[](double v, const ProgramState&) { return v > 0 && v <= 1e6; },
+                              QT_TRANSLATE_NOOP("LessonFile", "muss größer als 0 und höchstens 1000000 sein.")};
+constexpr FieldRule AboveXMin{[](double v, const ProgramState& s) { return s.XMin < v && std::isfinite(v - s.XMin); },
+                              QT_TRANSLATE_NOOP("LessonFile", "muss größer als XMin sein.")};
+constexpr FieldRule AboveYMin{[](double v, const ProgramState& s) { return s.YMin < v && std::isfinite(v - s.YMin); },
+                              QT_TRANSLATE_NOOP("LessonFile", "muss größer als YMin sein.")};
+
+enum class Kind { Number, Integer, Boolean, Own, Solutions, Trace };
+
+struct LessonField {
+    const char* key;
+    const char* object;  // the enclosing object's key; nullptr at the top
+    Kind kind;
+    FieldPlace place = {};
+    FieldRule rule = {};
+    int lo = 0, hi = 0;  // an Integer's range
+};
+
+// In the order they are checked: the first bad one is named.
+const LessonField Fields[] = {
+    {"lektion", nullptr, Kind::Integer, lessonPlace, {}, 1, 2},
+    {"funktion", nullptr, Kind::Integer, at<&ProgramState::FunktionsNummer>(), {}, 1, OwnFunctionNumber},
+    {"eigeneFunktion", nullptr, Kind::Own},
+    {"Xo", nullptr, Kind::Number, at<&ProgramState::Xo>()},
+    {"X", nullptr, Kind::Number, at<&ProgramState::X>()},
+    {"DeltaX", nullptr, Kind::Number, at<&ProgramState::DeltaX>()},
+    {"Gespiegelt", nullptr, Kind::Boolean, at<&ProgramState::Gespiegelt>()},
+    {"SchrittStufe", nullptr, Kind::Integer, at<&ProgramState::SchrittStufe>(), {}, 1, 19},
+    {"XMin", "fenster", Kind::Number, at<&ProgramState::XMin>()},
+    {"XMax", "fenster", Kind::Number, at<&ProgramState::XMax>(), AboveXMin},
+    {"YMin", "fenster", Kind::Number, at<&ProgramState::YMin>()},
+    {"YMax", "fenster", Kind::Number, at<&ProgramState::YMax>(), AboveYMin},
+    {"Fahrtrichtung", nullptr, Kind::Number, at<&ProgramState::Fahrtrichtung>(), Direction},
+    {"Blickrichtung", nullptr, Kind::Number, facingPlace, Direction},
+    {"TalwedlerGroesse", nullptr, Kind::Number, at<&ProgramState::TalwedlerGroesse>(), SkierSize},
+    {"LaengeX", nullptr, Kind::Integer, at<&ProgramState::LaengeX>(), {}, 0, 1000},
+    {"LaengeXo", nullptr, Kind::Integer, at<&ProgramState::LaengeXo>(), {}, 0, 1000},
+    {"TalwedlerSichtbar", nullptr, Kind::Boolean, at<&ProgramState::TalwedlerSichtbar>()},
+    {"VerlaengerungSichtbar", nullptr, Kind::Boolean, at<&ProgramState::VerlaengerungSichtbar>()},
+    {"Loesungen", nullptr, Kind::Solutions},
+    {"Guthaben", nullptr, Kind::Integer, at<&ProgramState::Guthaben>(), {}, 0, 1000000},
+    {"ComputerRechnet", nullptr, Kind::Boolean, at<&ProgramState::ComputerRechnet>()},
+    {"RasterX", nullptr, Kind::Number, at<&ProgramState::RasterX>(), Positive},
+    {"RasterY", nullptr, Kind::Number, at<&ProgramState::RasterY>(), Positive},
+    {"NullLinie", nullptr, Kind::Boolean, at<&ProgramState::NullLinie>()},
+    {"ableitung", nullptr, Kind::Trace},
+};
+
+// The keys inside the lists and the own function's object.
+constexpr char FormatKey[] = "format", ProgramKey[] = "programm";
+constexpr char OwnFormula[] = "formel", OwnPoint[] = "dezimalzeichen", OwnFrom[] = "von", OwnTo[] = "bis";
+constexpr char PointXo[] = "Xo", PointValues[] = "Werte";
+constexpr char TraceX[] = "x", TraceSlope[] = "m", TraceMarked[] = "markiert";
 
 QString key(const char* name)
 {
     return QString::fromLatin1(name);
 }
 
-// Fields of one JSON object, named with the object's path.
-class ObjectFields {
-public:
-    ObjectFields(FieldReader& r, const QJsonObject& o, const QString& path) : r_(r), o_(o), path_(path) {}
+// A text of the table, marked with QT_TRANSLATE_NOOP there.
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("LessonFile", text);
+}
 
-    QString name(const char* k) const { return path_.isEmpty() ? key(k) : path_ + QLatin1Char('.') + key(k); }
-    QJsonValue get(const char* k) const { return r_.get(o_, name(k), key(k)); }
-    bool has(const char* k) const { return o_.contains(key(k)); }
-    int integer(const char* k, int lo, int hi) const { return r_.integer(get(k), name(k), lo, hi); }
-    double number(const char* k) const { return r_.number(get(k), name(k)); }
-    bool boolean(const char* k) const { return r_.boolean(get(k), name(k)); }
-    QString text(const char* k) const { return r_.text(get(k), name(k)); }
-    QJsonObject object(const char* k) const { return r_.object(get(k), name(k)); }
+QJsonValue num(double v)
+{
+    return QString::fromLatin1(numberText(v));
+}
 
-private:
-    FieldReader& r_;
-    const QJsonObject& o_;
-    QString path_;
-};
+QJsonValue longNum(long double v)
+{
+    return QString::fromLatin1(numberText(v));
+}
+
+// ---- reading ----
 
 void readFormat(FieldReader& r, const ObjectFields& top)
 {
-    const QJsonValue v = top.get("format");
+    const QJsonValue v = top.get(FormatKey);
     const double d = v.toDouble(std::nan(""));
     if (r.ok() && (!v.isDouble() || d != std::floor(d) || d < 1)) {
-        r.fail(key("format"), QCoreApplication::translate("LessonFile", "erwartet wird eine ganze Zahl ab 1."));
+        r.fail(key(FormatKey), QCoreApplication::translate("LessonFile", "erwartet wird eine ganze Zahl ab 1."));
     } else if (r.ok() && d > LessonFormat) {
-        r.fail(key("format"), QCoreApplication::translate("LessonFile", "Die Datei hat Format %1, dieses Programm liest nur bis Format %2. "
-                                 "Eine neuere Version von Talwedler kann sie öffnen.")
-                                  .arg(v.toDouble()).arg(LessonFormat));
+        r.fail(key(FormatKey), QCoreApplication::translate("LessonFile", "Die Datei hat Format %1, dieses Programm liest nur bis Format %2. "
+                                  "Eine neuere Version von Talwedler kann sie öffnen.")
+                                   .arg(v.toDouble())
+                                   .arg(LessonFormat));
     }
 }
 
-void readOwn(FieldReader& r, const ObjectFields& top, LessonFile& l)
+void readScalar(FieldReader& r, const ObjectFields& fields, const LessonField& f, ProgramState& v)
 {
-    if (!top.has("eigeneFunktion")) {
-        if (l.FunktionsNummer == OwnFunctionNumber)
-            r.fail(top.name("eigeneFunktion"), QCoreApplication::translate("LessonFile", "fehlt, obwohl funktion 6 die eigene Funktion wählt."));
+    const double value = f.kind == Kind::Number    ? fields.number(f.key)
+                         : f.kind == Kind::Integer ? fields.integer(f.key, f.lo, f.hi)
+                                                   : fields.boolean(f.key);
+    if (r.ok() && f.rule.keeps && !f.rule.keeps(value, v))
+        r.fail(fields.name(f.key), translated(f.rule.text));
+    f.place.set(v, value);
+}
+
+void readOwn(FieldReader& r, const ObjectFields& top, const char* name, ProgramState& v,
+             std::optional<LessonOwnFunction>& own)
+{
+    if (!top.has(name)) {
+        if (v.FunktionsNummer == OwnFunctionNumber)
+            r.fail(top.name(name), QCoreApplication::translate("LessonFile", "fehlt, obwohl funktion 6 die eigene Funktion wählt."));
         return;
     }
-    const QJsonObject o = top.object("eigeneFunktion");
-    const ObjectFields own(r, o, top.name("eigeneFunktion"));
+    const QJsonObject o = top.object(name);
+    const ObjectFields fields(r, o, top.name(name));
     LessonOwnFunction f;
-    f.formula = own.text("formel");
-    const QString point = own.text("dezimalzeichen");
+    f.formula = fields.text(OwnFormula);
+    const QString point = fields.text(OwnPoint);
     if (r.ok() && point != QLatin1String(",") && point != QLatin1String("."))
-        r.fail(own.name("dezimalzeichen"), QCoreApplication::translate("LessonFile", "erwartet wird \",\" oder \".\"."));
+        r.fail(fields.name(OwnPoint), QCoreApplication::translate("LessonFile", "erwartet wird \",\" oder \".\"."));
     f.decimalPoint = point.isEmpty() ? QLatin1Char(',') : point.at(0);
-    f.von = own.number("von");
-    f.bis = own.number("bis");
+    f.from = fields.number(OwnFrom);
+    f.to = fields.number(OwnTo);
     if (!r.ok())
         return;
-    const QString refused = acceptOwnFunction(f, l.Momentanmodus);
-    if (!refused.isEmpty())
-        r.fail(own.name("formel"), refused);
-    l.own = std::move(f);
+    const OwnFunctionReading accepted = f.accept();
+    if (!accepted.function)
+        r.fail(fields.name(OwnFormula), accepted.message);
+    f.function = accepted.function;
+    v.Eigene = f.function;
+    own = std::move(f);
 }
 
-void readWindow(FieldReader& r, const ObjectFields& top, LessonFile& l)
+void readPoint(FieldReader& r, const QJsonValue& value, const QString& path, LoesungsEintrag& e)
 {
-    const QJsonObject o = top.object("fenster");
-    const ObjectFields w(r, o, top.name("fenster"));
-    l.XMin = w.number("XMin");
-    l.XMax = w.number("XMax");
-    l.YMin = w.number("YMin");
-    l.YMax = w.number("YMax");
-    if (r.ok() && !(l.XMin < l.XMax && std::isfinite(l.XMax - l.XMin)))
-        r.fail(w.name("XMax"), QCoreApplication::translate("LessonFile", "muss größer als XMin sein."));
-    if (r.ok() && !(l.YMin < l.YMax && std::isfinite(l.YMax - l.YMin)))
-        r.fail(w.name("YMax"), QCoreApplication::translate("LessonFile", "muss größer als YMin sein."));
-}
-
-void readView(FieldReader& r, const ObjectFields& top, LessonFile& l)
-{
-    l.Xo = top.number("Xo");
-    l.X = top.number("X");
-    l.DeltaX = top.number("DeltaX");
-    l.Gespiegelt = top.boolean("Gespiegelt");
-    l.SchrittStufe = top.integer("SchrittStufe", 1, 19);
-    readWindow(r, top, l);
-    l.Fahrtrichtung = top.number("Fahrtrichtung");
-    if (r.ok() && l.Fahrtrichtung != 1.0 && l.Fahrtrichtung != -1.0)
-        r.fail(top.name("Fahrtrichtung"), QCoreApplication::translate("LessonFile", "erwartet wird \"1\" oder \"-1\"."));
-    l.Blickrichtung = top.number("Blickrichtung");
-    if (r.ok() && l.Blickrichtung != 1.0 && l.Blickrichtung != -1.0)
-        r.fail(top.name("Blickrichtung"), QCoreApplication::translate("LessonFile", "erwartet wird \"1\" oder \"-1\"."));
-    l.TalwedlerGroesse = top.number("TalwedlerGroesse");
-    if (r.ok() && !(l.TalwedlerGroesse > 0 && l.TalwedlerGroesse <= 1e6))
-        r.fail(top.name("TalwedlerGroesse"), QCoreApplication::translate("LessonFile", "muss größer als 0 und höchstens 1000000 sein."));
-    l.LaengeX = top.integer("LaengeX", 0, 1000);
-    l.LaengeXo = top.integer("LaengeXo", 0, 1000);
-    l.TalwedlerSichtbar = top.boolean("TalwedlerSichtbar");
-    l.VerlaengerungSichtbar = top.boolean("VerlaengerungSichtbar");
-}
-
-LessonPoint readPoint(FieldReader& r, const QJsonValue& v, const QString& path)
-{
-    const QJsonObject o = r.object(v, path);
+    const QJsonObject o = r.object(value, path);
     const ObjectFields p(r, o, path);
-    LessonPoint point{r.longNumber(p.get("Xo"), p.name("Xo")), {}};
-    const QJsonArray werte = r.array(p.get("Werte"), p.name("Werte"), MaxWerte);
+    e.Xo = p.longNumber(PointXo);
+    const QJsonArray werte = p.array(PointValues, MaxWerte);
     if (r.ok() && werte.isEmpty())
-        r.fail(p.name("Werte"), QCoreApplication::translate("LessonFile", "braucht mindestens einen Wert."));
-    for (int j = 0; j < werte.size() && r.ok(); ++j) {
-        const QString name = p.name("Werte") + QStringLiteral("[%1]").arg(j + 1);
-        point.Werte.push_back(r.longNumber(werte.at(j), name));
-        if (r.ok() && j > 0 && !(point.Werte[j - 1] < point.Werte[j]))
+        r.fail(p.name(PointValues), QCoreApplication::translate("LessonFile", "braucht mindestens einen Wert."));
+    e.Anzahl = static_cast<int>(werte.size());
+    for (int j = 1; j <= e.Anzahl && r.ok(); ++j) {
+        const QString name = p.name(PointValues) + QStringLiteral("[%1]").arg(j);
+        e.Werte[j] = r.longNumber(werte.at(j - 1), name);
+        if (r.ok() && j > 1 && !(e.Werte[j - 1] < e.Werte[j]))
             r.fail(name, QCoreApplication::translate("LessonFile", "die Werte müssen aufsteigen."));
     }
-    return point;
 }
 
-void readSolutions(FieldReader& r, const ObjectFields& top, LessonFile& l)
+void readSolutions(FieldReader& r, const ObjectFields& top, const char* name, ProgramState& v, bool own)
 {
-    const QJsonArray all = r.array(top.get("Loesungen"), top.name("Loesungen"), OwnFunctionNumber);
+    const QJsonArray all = top.array(name, OwnFunctionNumber);
     if (r.ok() && all.size() != OwnFunctionNumber)
-        r.fail(top.name("Loesungen"), QCoreApplication::translate("LessonFile", "erwartet werden %1 Listen, eine je Funktion.").arg(OwnFunctionNumber));
+        r.fail(top.name(name), QCoreApplication::translate("LessonFile", "erwartet werden %1 Listen, eine je Funktion.").arg(OwnFunctionNumber));
     for (int f = 1; f <= all.size() && r.ok(); ++f) {
-        const QString path = top.name("Loesungen") + QStringLiteral("[%1]").arg(f);
+        const QString path = top.name(name) + QStringLiteral("[%1]").arg(f);
         const QJsonArray points = r.array(all.at(f - 1), path, MaxLoesungen);
-        if (r.ok() && !points.isEmpty() && f == OwnFunctionNumber && !l.own)
+        if (r.ok() && !points.isEmpty() && f == OwnFunctionNumber && !own)
             r.fail(path, QCoreApplication::translate("LessonFile", "Lösungen der eigenen Funktion ohne eigeneFunktion."));
-        for (int i = 0; i < points.size() && r.ok(); ++i) {
-            const QString name = path + QStringLiteral("[%1]").arg(i + 1);
-            l.Loesungen[f].push_back(readPoint(r, points.at(i), name));
-            if (r.ok() && i > 0 && !(l.Loesungen[f][i - 1].Xo < l.Loesungen[f][i].Xo))
-                r.fail(name + QStringLiteral(".Xo"), QCoreApplication::translate("LessonFile", "die Stellen müssen aufsteigen."));
+        v.LoesungenAnzahl[f] = static_cast<int>(points.size());
+        for (int i = 1; i <= points.size() && r.ok(); ++i) {
+            const QString entry = path + QStringLiteral("[%1]").arg(i);
+            readPoint(r, points.at(i - 1), entry, v.Loesungen[f][i]);
+            if (r.ok() && i > 1 && !(v.Loesungen[f][i - 1].Xo < v.Loesungen[f][i].Xo))
+                r.fail(entry + QLatin1Char('.') + key(PointXo), QCoreApplication::translate("LessonFile", "die Stellen müssen aufsteigen."));
         }
     }
-    l.Guthaben = top.integer("Guthaben", 0, 1000000);
-    l.ComputerRechnet = top.boolean("ComputerRechnet");
 }
 
-void readTrace(FieldReader& r, const ObjectFields& top, LessonFile& l)
+void readTrace(FieldReader& r, const ObjectFields& top, const char* name, ProgramState& v)
 {
-    const QJsonArray all = r.array(top.get("ableitung"), top.name("ableitung"), MaxAbleitungsIndex + 1);
+    const QJsonArray all = top.array(name, MaxAbleitungsIndex + 1);
+    v.AbleitungsAnzahl = static_cast<int>(all.size()) - 1;
     for (int k = 0; k < all.size() && r.ok(); ++k) {
-        const QString path = top.name("ableitung") + QStringLiteral("[%1]").arg(k + 1);
+        const QString path = top.name(name) + QStringLiteral("[%1]").arg(k + 1);
         const QJsonObject o = r.object(all.at(k), path);
         const ObjectFields point(r, o, path);
-        AbleitungsPunkt p;
-        p.Stelle = point.number("x");
-        const QJsonValue m = point.get("m");
+        AbleitungsPunkt& p = v.AbleitungsFeld[k];
+        p.Stelle = point.number(TraceX);
+        const QJsonValue m = point.get(TraceSlope);
         p.Definiert = !m.isNull();
-        p.Ableitung = p.Definiert ? r.number(m, point.name("m")) : 0;
-        p.Markiert = point.boolean("markiert");
-        l.trace.push_back(p);
+        p.Ableitung = p.Definiert ? r.number(m, point.name(TraceSlope)) : 0;
+        p.Markiert = point.boolean(TraceMarked);
     }
 }
 
-void readGrid(FieldReader& r, const ObjectFields& top, LessonFile& l)
+void readField(FieldReader& r, const ObjectFields& top, const LessonField& f, ProgramState& v,
+               std::optional<LessonOwnFunction>& own)
 {
-    l.RasterX = top.number("RasterX");
-    l.RasterY = top.number("RasterY");
-    if (r.ok() && !(l.RasterX > 0))
-        r.fail(top.name("RasterX"), QCoreApplication::translate("LessonFile", "muss größer als 0 sein."));
-    if (r.ok() && !(l.RasterY > 0))
-        r.fail(top.name("RasterY"), QCoreApplication::translate("LessonFile", "muss größer als 0 sein."));
-    l.NullLinie = top.boolean("NullLinie");
+    if (f.kind == Kind::Own) {
+        readOwn(r, top, f.key, v, own);
+    } else if (f.kind == Kind::Solutions) {
+        readSolutions(r, top, f.key, v, own.has_value());
+    } else if (f.kind == Kind::Trace) {
+        readTrace(r, top, f.key, v);
+    } else if (f.object) {
+        const QJsonObject o = top.object(f.object);
+        readScalar(r, ObjectFields(r, o, top.name(f.object)), f, v);
+    } else {
+        readScalar(r, top, f, v);
+    }
+}
+
+// ---- writing ----
+
+QJsonObject ownObject(const LessonOwnFunction& own)
+{
+    return QJsonObject{{key(OwnFormula), own.formula},
+                       {key(OwnPoint), QString(own.decimalPoint)},
+                       {key(OwnFrom), num(own.from)},
+                       {key(OwnTo), num(own.to)}};
+}
+
+QJsonArray solutionsArray(const ProgramState& s)
+{
+    QJsonArray all;
+    for (int f = 1; f <= OwnFunctionNumber; ++f) {
+        QJsonArray points;
+        for (int i = 1; i <= s.LoesungenAnzahl[f] && i <= MaxLoesungen; ++i) {
+            const LoesungsEintrag& e = s.Loesungen[f][i];
+            QJsonArray werte;
+            for (int j = 1; j <= e.Anzahl && j <= MaxWerte; ++j)
+                werte.append(longNum(e.Werte[j]));
+            points.append(QJsonObject{{key(PointXo), longNum(e.Xo)}, {key(PointValues), werte}});
+        }
+        all.append(points);
+    }
+    return all;
+}
+
+QJsonArray traceArray(const ProgramState& s)
+{
+    QJsonArray all;
+    for (int k = 0; k <= s.AbleitungsAnzahl && k <= MaxAbleitungsIndex; ++k) {
+        const AbleitungsPunkt& p = s.AbleitungsFeld[k];
+        all.append(QJsonObject{{key(TraceX), num(p.Stelle)},
+                               {key(TraceSlope), p.Definiert ? num(p.Ableitung) : QJsonValue()},
+                               {key(TraceMarked), p.Markiert}});
+    }
+    return all;
+}
+
+// Undefined for an own function the lesson does not have.
+QJsonValue fieldValue(const LessonField& f, const LessonFile& l)
+{
+    const ProgramState& s = *l.state;
+    switch (f.kind) {
+    case Kind::Own:
+        return l.own ? QJsonValue(ownObject(*l.own)) : QJsonValue(QJsonValue::Undefined);
+    case Kind::Solutions:
+        return solutionsArray(s);
+    case Kind::Trace:
+        return traceArray(s);
+    case Kind::Number:
+        return num(f.place.get(s));
+    case Kind::Integer:
+        return static_cast<int>(f.place.get(s));
+    case Kind::Boolean:
+        break;
+    }
+    return f.place.get(s) != 0;
 }
 
 }  // namespace
 
-LessonReading readLessonFields(const QByteArray& bytes)
+LessonFile lessonFromState(const ProgramState& s)
+{
+    LessonFile l;
+    l.state = std::make_shared<const ProgramState>(s);
+    if (s.Eigene)
+        l.own = LessonOwnFunction::of(s.Eigene);
+    return l;
+}
+
+QByteArray writeLesson(const LessonFile& l)
+{
+    QJsonObject top{{key(FormatKey), LessonFormat}, {key(ProgramKey), QStringLiteral("Talwedler")}};
+    QMap<QString, QJsonObject> inner;
+    for (const LessonField& f : Fields) {
+        const QJsonValue v = fieldValue(f, l);
+        if (v.isUndefined())
+            continue;
+        if (f.object)
+            inner[key(f.object)].insert(key(f.key), v);
+        else
+            top.insert(key(f.key), v);
+    }
+    for (auto it = inner.cbegin(); it != inner.cend(); ++it)
+        top.insert(it.key(), it.value());
+    return QJsonDocument(top).toJson(QJsonDocument::Indented);
+}
+
+LessonReading readLesson(const QByteArray& bytes)
 {
     LessonReading result;
-    if (bytes.size() > MaxLessonFileBytes) {
-        result.message = QCoreApplication::translate("LessonFile", "Die Datei ist größer als 1 MB; eine Lektion ist viel kleiner.");
-        return result;
-    }
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) {
@@ -200,15 +356,35 @@ LessonReading readLessonFields(const QByteArray& bytes)
     FieldReader r(&result.message);
     const ObjectFields top(r, o, QString());
     readFormat(r, top);
+    auto values = std::make_shared<ProgramState>();
     LessonFile l;
-    l.Momentanmodus = top.integer("lektion", 1, 2) == 2;
-    l.FunktionsNummer = top.integer("funktion", 1, OwnFunctionNumber);
-    readOwn(r, top, l);
-    readView(r, top, l);
-    readSolutions(r, top, l);
-    readGrid(r, top, l);
-    readTrace(r, top, l);
-    if (r.ok())
-        result.lesson = std::move(l);
+    for (const LessonField& f : Fields)
+        readField(r, top, f, *values, l.own);
+    if (!r.ok())
+        return result;
+    l.state = std::move(values);
+    result.lesson = std::move(l);
     return result;
+}
+
+void takeLessonFields(const LessonFile& l, ProgramState& s)
+{
+    const ProgramState& v = *l.state;
+    for (const LessonField& f : Fields) {
+        switch (f.kind) {
+        case Kind::Own:
+            s.Eigene = v.Eigene;
+            break;
+        case Kind::Solutions:
+            s.Loesungen = v.Loesungen;
+            s.LoesungenAnzahl = v.LoesungenAnzahl;
+            break;
+        case Kind::Trace:
+            s.AbleitungsFeld = v.AbleitungsFeld;
+            s.AbleitungsAnzahl = v.AbleitungsAnzahl;
+            break;
+        default:
+            f.place.set(s, f.place.get(v));
+        }
+    }
 }

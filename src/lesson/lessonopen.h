@@ -2,14 +2,14 @@
 // Saving the running lesson to a file and continuing one from a file.
 #pragma once
 
-#include "lesson/lessonfile.h"
+#include "lesson/lessonfields.h"
 
 struct Session;
 
-// Writes through a temporary file that replaces path only when complete.
-// Empty on success, otherwise the German reason.
+// Writes through safewrite. Empty on success, otherwise the reason.
 QString saveLessonFile(const ProgramState& s, const QString& path);
-// Reads and checks a file; the message names the file and the problem.
+// Reads and checks a file of at most MaxLessonFileBytes; the message names
+// the file and the problem.
 LessonReading readLessonFile(const QString& path);
 // Continues the lesson of the file where it was saved, starting a lesson
 // if none runs. Empty on success; otherwise nothing has changed.

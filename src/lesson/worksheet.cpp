@@ -2,6 +2,7 @@
 #include "lesson/worksheet.h"
 
 #include "draw/surface.h"
+#include "lesson/safewrite.h"
 #include "lesson/worksheettable.h"
 #include "scene/scene.h"
 
@@ -10,7 +11,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <algorithm>
 #include <memory>
 
@@ -42,8 +42,8 @@ double paintHeader(Page& pg, const ProgramState& s, bool solutions)
     double y = pg.area.top();
     pg.p.setPen(Qt::black);
     pg.p.setFont(sheetFont(pg, 16, true));
-    const QString title = solutions ? QCoreApplication::translate("Worksheet", "Talwedler – Lösungsblatt") : QCoreApplication::translate("Worksheet", "Talwedler – Arbeitsblatt");
-    pg.p.drawText(QRectF(pg.area.left(), y, pg.area.width(), pg.mm(8)), Qt::AlignLeft | Qt::AlignVCenter, title);
+    pg.p.drawText(QRectF(pg.area.left(), y, pg.area.width(), pg.mm(8)), Qt::AlignLeft | Qt::AlignVCenter,
+                  worksheetTitle(solutions));
     y += pg.mm(9);
     pg.p.setFont(sheetFont(pg, 11));
     pg.p.drawText(QRectF(pg.area.left(), y, pg.area.width(), pg.mm(6)), Qt::AlignLeft | Qt::AlignVCenter,
@@ -139,20 +139,27 @@ void paintWorksheet(QPagedPaintDevice& device, const ProgramState& s, bool solut
     paintPages(device, painter, s, solutions);
 }
 
+QString worksheetTitle(bool solutions)
+{
+    return solutions ? QCoreApplication::translate("Worksheet", "Talwedler – Lösungsblatt")
+                     : QCoreApplication::translate("Worksheet", "Talwedler – Arbeitsblatt");
+}
+
+QPageLayout worksheetPageLayout()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
+}
+
 QString writeWorksheetPdf(const ProgramState& s, bool solutions, const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QCoreApplication::translate("Worksheet", "Die Datei lässt sich dort nicht anlegen (%1)").arg(file.errorString());
-    {
-        QPdfWriter writer(&file);
-        writer.setResolution(300);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-        writer.setTitle(solutions ? QCoreApplication::translate("Worksheet", "Talwedler – Lösungsblatt") : QCoreApplication::translate("Worksheet", "Talwedler – Arbeitsblatt"));
-        writer.setCreator(QStringLiteral("Talwedler"));
-        paintWorksheet(writer, s, solutions);
-    }
-    if (!file.commit())
-        return QCoreApplication::translate("Worksheet", "Die Datei ließ sich nicht schreiben, vielleicht ist der Datenträger voll (%1)").arg(file.errorString());
-    return QString();
+    return saveSafely(path, [&](QIODevice& file) {
+               QPdfWriter writer(&file);
+               writer.setResolution(300);
+               writer.setPageLayout(worksheetPageLayout());
+               writer.setTitle(worksheetTitle(solutions));
+               writer.setCreator(QStringLiteral("Talwedler"));
+               paintWorksheet(writer, s, solutions);
+               return true;
+           })
+        .text();
 }

@@ -6,13 +6,19 @@
 
 #include "base/state.h"
 
+#include <QPageLayout>
 #include <QString>
 
 class QPagedPaintDevice;
 
+// The sheet's title, on the page and in the PDF's properties.
+QString worksheetTitle(bool solutions);
+// A4 portrait without margins: the sheet keeps its own inside the page.
+QPageLayout worksheetPageLayout();
+
 // Paints every page onto the device (a PDF writer or a printer), whose
 // page layout must be set (A4 portrait).
 void paintWorksheet(QPagedPaintDevice& device, const ProgramState& s, bool solutions);
-// Writes the sheet as a PDF through a temporary file. Empty on success,
-// otherwise the German reason.
+// Writes the sheet as a PDF through safewrite. Empty on success, otherwise
+// the reason.
 QString writeWorksheetPdf(const ProgramState& s, bool solutions, const QString& path);

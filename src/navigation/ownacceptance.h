@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one rule that accepts a teacher's own function, asked by the function
-// panel, the command line and anything else that brings a formula: it must
-// be readable and have a usable start point (f and f' defined) in its range.
+// panel, the command line, lesson files and anything else that brings a
+// formula: it must be readable, its range good, and it must have a usable
+// start point (f and f' defined) in that range.
 #pragma once
 
 #include "math/ownfunction.h"

@@ -16,6 +16,22 @@ int findPoint(const ProgramState& s, int f, long double xo)
     return i;
 }
 
+bool takenOver(const ProgramState& s, int f, int i)
+{
+    if (s.Momentanmodus)
+        return s.LoesungenAnzahl[f] >= s.GrenzeProXo;
+    return i >= 1 && i <= s.LoesungenAnzahl[f] && i <= MaxLoesungen && s.Loesungen[f][i].Anzahl >= s.GrenzeProXo;
+}
+
+bool takenOverAnywhere(const ProgramState& s)
+{
+    for (int f = 1; f <= OwnFunctionNumber; ++f)
+        for (int i = 0; i <= s.LoesungenAnzahl[f] && i <= MaxLoesungen; ++i)
+            if (takenOver(s, f, i))
+                return true;
+    return false;
+}
+
 void StatusPruefen(ProgramState& s)
 {
     const int f = s.FunktionsNummer;
@@ -24,10 +40,9 @@ void StatusPruefen(ProgramState& s)
         return;
     }
     if (s.Momentanmodus) {
-        s.ComputerRechnet = s.LoesungenAnzahl[f] >= s.GrenzeProXo;
+        s.ComputerRechnet = takenOver(s, f, 0);
         return;
     }
     const int i = findPoint(s, f, s.Xo);
-    s.ComputerRechnet = i <= s.LoesungenAnzahl[f] && s.Loesungen[f][i].Xo == s.Xo
-        && s.Loesungen[f][i].Anzahl >= s.GrenzeProXo;
+    s.ComputerRechnet = i <= s.LoesungenAnzahl[f] && s.Loesungen[f][i].Xo == s.Xo && takenOver(s, f, i);
 }
