@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson files: exact number texts, and broken files, each refused with
 // its own message while the running lesson stays as it was.
+#include "acceptance_cases.h"
+#include "lesson_fixture.h"
+#include "lesson/choice.h"
+#include "lesson/commands.h"
 #include "lesson/lessonfile.h"
 #include "lesson/lessonopen.h"
+#include "navigation/ownacceptance.h"
 #include "lesson/lessonstart.h"
 #include "recorder.h"
 #include "session/session.h"
@@ -71,6 +76,7 @@ TEST(LessonFile, BrokenFieldsAreNamed)
     const Broken cases[] = {
         {"newer format", "format", 2, "Feld „format“: Die Datei hat Format 2, dieses Programm liest nur bis Format 1. Eine neuere Version von Talwedler kann sie öffnen."},
         {"format as text", "format", QStringLiteral("1"), "Feld „format“: erwartet wird eine ganze Zahl ab 1."},
+        {"format 0", "format", 0, "Feld „format“: erwartet wird eine ganze Zahl ab 1."},
         {"missing Xo", "Xo", QJsonValue(QJsonValue::Undefined), "Feld „Xo“: fehlt."},
         {"Xo as number", "Xo", 1.5, "Feld „Xo“: erwartet wird eine endliche Zahl als Text mit Dezimalpunkt, z. B. \"0.5\"."},
         {"Xo with comma", "Xo", QStringLiteral("1,5"), "Feld „Xo“: erwartet wird eine endliche Zahl als Text mit Dezimalpunkt, z. B. \"0.5\"."},
@@ -171,6 +177,153 @@ TEST(LessonFile, FailedSaveSaysWhyAndKeepsTheOldFile)
     QFile f(path);
     f.open(QIODevice::ReadOnly);
     EXPECT_EQ(f.readAll(), old);
+}
+
+QString writeFile(const QTemporaryDir& dir, const char* name, const QByteArray& bytes)
+{
+    QFile f(dir.filePath(QString::fromLatin1(name)));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    return f.fileName();
+}
+
+// A lesson padded with trailing blanks to the limit opens; one byte more
+// is refused by its size alone, and the running lesson stays.
+TEST(LessonFile, SizeLimitIsExact)
+{
+    RecorderUi savedUi;
+    Session saved(savedUi);
+    ButStart1Click(saved);
+    ButRechtsClick(saved);
+    const QByteArray lesson = writeLesson(lessonFromState(saved.s));
+    ASSERT_LT(lesson.size(), MaxLessonFileBytes);
+    QTemporaryDir dir;
+    const struct {
+        const char* name;
+        qint64 size;
+        bool opens;
+    } cases[] = {{"genau.talwedler", MaxLessonFileBytes, true}, {"mehr.talwedler", MaxLessonFileBytes + 1, false}};
+    for (const auto& k : cases) {
+        const QByteArray bytes = lesson + QByteArray(k.size - lesson.size(), ' ');
+        ASSERT_EQ(bytes.size(), k.size);
+        RecorderUi ui;
+        Session c(ui);
+        ButStart2Click(c);
+        const double xo = c.s.Xo;
+        const QString message = openLessonFile(c, writeFile(dir, k.name, bytes));
+        if (k.opens) {
+            EXPECT_EQ(message, QString()) << k.name;
+            EXPECT_EQ(c.s.Xo, saved.s.Xo) << k.name;
+            EXPECT_FALSE(c.s.Momentanmodus) << k.name;
+        } else {
+            EXPECT_EQ(message.toStdString(),
+                      "Die Datei „mehr.talwedler“ ist größer als 1 MB; eine Lektion ist viel kleiner.");
+            EXPECT_EQ(c.s.Xo, xo);
+            EXPECT_TRUE(c.s.Momentanmodus);
+        }
+    }
+}
+
+// An own function's file whose points are readable but one of them has no
+// value there: the field is named and the running lesson keeps its state
+// and its picture. The same file with both points usable opens.
+TEST(LessonFile, PointWithoutValueIsNamedAndChangesNothing)
+{
+    QJsonObject own = savedLesson();
+    own.insert(QStringLiteral("funktion"), 6);
+    own.insert(QStringLiteral("eigeneFunktion"), QJsonObject{{QStringLiteral("formel"), QStringLiteral("1/x")},
+                                                             {QStringLiteral("dezimalzeichen"), QStringLiteral(",")},
+                                                             {QStringLiteral("von"), QStringLiteral("-5")},
+                                                             {QStringLiteral("bis"), QStringLiteral("5")}});
+    const struct {
+        const char* name;
+        const char* xo;
+        const char* x;
+        const char* message;  // nullptr: opens
+    } cases[] = {
+        {"gut.talwedler", "1", "2", nullptr},
+        {"x.talwedler", "1", "0",
+         "Die Lektion „x.talwedler“ lässt sich nicht öffnen. Feld „X“: die Funktion hat an dieser Stelle keinen Wert oder keine Steigung."},
+        {"xo.talwedler", "0", "1",
+         "Die Lektion „xo.talwedler“ lässt sich nicht öffnen. Feld „Xo“: die Funktion hat an dieser Stelle keinen Wert oder keine Steigung."},
+    };
+    QTemporaryDir dir;
+    for (const auto& k : cases) {
+        QJsonObject o = own;
+        o.insert(QStringLiteral("Xo"), QString::fromLatin1(k.xo));
+        o.insert(QStringLiteral("X"), QString::fromLatin1(k.x));
+        const QString path = writeFile(dir, k.name, QJsonDocument(o).toJson());
+        ASSERT_TRUE(readLesson(QJsonDocument(o).toJson()).lesson) << k.name;  // well-formed
+
+        RecorderUi ui;
+        Session c(ui);
+        ButStart2Click(c);
+        FuClick(c, 3);
+        ButFuClick(c);
+        ButLinksClick(c);
+        const ProgramState before = c.s;
+        const QImage picture = c.ZeichenFlaeche1.image();
+        const QString message = openLessonFile(c, path);
+        if (!k.message) {
+            EXPECT_EQ(message, QString());
+            EXPECT_EQ(c.s.FunktionsNummer, OwnFunctionNumber);
+            EXPECT_EQ(c.s.X, 2.0);
+            continue;
+        }
+        EXPECT_EQ(message.toStdString(), k.message);
+        EXPECT_EQ(c.s.FunktionsNummer, 3) << k.name;
+        EXPECT_TRUE(c.s.Momentanmodus) << k.name;
+        EXPECT_EQ(c.s.Xo, before.Xo) << k.name;
+        EXPECT_EQ(c.s.X, before.X) << k.name;
+        EXPECT_EQ(c.s.XMin, before.XMin) << k.name;
+        EXPECT_EQ(c.s.YMax, before.YMax) << k.name;
+        EXPECT_EQ(c.s.Eigene, nullptr) << k.name;
+        EXPECT_EQ(c.s.LoesungenAnzahl, before.LoesungenAnzahl) << k.name;
+        EXPECT_TRUE(c.ZeichenFlaeche1.image() == picture) << k.name;
+    }
+}
+
+// A lesson file's own function is accepted by the rule of the panel and the
+// command line (the same table, acceptance_cases.h), with the same message
+// under the formula's field. A file holds its range as numbers, so range
+// texts that are no number do not occur there; an empty range is written
+// as the function's -5 to 5.
+TEST(LessonFile, OwnFunctionAcceptedExactlyAsThePanel)
+{
+    LocaleGuard locale(QLocale(QLocale::German, QLocale::Germany));
+    QLocale german(QLocale::German, QLocale::Germany);
+    german.setNumberOptions(QLocale::RejectGroupSeparator);
+    const QJsonObject good = savedLesson();
+    int count = 0, files = 0;
+    const AcceptanceCase* cases = acceptanceCases(count);
+    for (int i = 0; i < count; ++i) {
+        const AcceptanceCase& c = cases[i];
+        const QString von = QString::fromUtf8(c.von), bis = QString::fromUtf8(c.bis);
+        bool vonOk = true, bisOk = true;
+        const double from = von.isEmpty() ? -5 : german.toDouble(von, &vonOk);
+        const double to = bis.isEmpty() ? 5 : german.toDouble(bis, &bisOk);
+        const OwnFunctionReading rule = acceptOwnFunction(c.formula, von, bis);
+        EXPECT_EQ(rule.message, c.message ? QString::fromUtf8(c.message) : QString()) << i;
+        if (!vonOk || !bisOk)
+            continue;
+        QJsonObject o = good;
+        o.insert(QStringLiteral("eigeneFunktion"),
+                 QJsonObject{{QStringLiteral("formel"), c.formula},
+                             {QStringLiteral("dezimalzeichen"), QStringLiteral(",")},
+                             {QStringLiteral("von"), QString::fromLatin1(numberText(from))},
+                             {QStringLiteral("bis"), QString::fromLatin1(numberText(to))}});
+        const LessonReading r = readLesson(QJsonDocument(o).toJson());
+        ++files;
+        if (!c.message) {
+            ASSERT_TRUE(r.lesson) << i << ": " << r.message.toStdString();
+            ASSERT_TRUE(r.lesson->own && r.lesson->own->function) << i;
+            EXPECT_EQ(r.lesson->own->function->formula->text(), rule.function->formula->text()) << i;
+        } else {
+            EXPECT_FALSE(r.lesson) << i;
+            EXPECT_EQ(r.message, QStringLiteral("Feld „eigeneFunktion.formel“: ") + QString::fromUtf8(c.message)) << i;
+        }
+    }
+    EXPECT_GE(files, count - 2);
 }
 
 }  // namespace
