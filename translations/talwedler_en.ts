@@ -581,24 +581,12 @@
         <translation>must be greater than 0.</translation>
     </message>
     <message>
-        <source>Die Datei ist größer als 1 MB; eine Lektion ist viel kleiner.</source>
-        <translation>The file is larger than 1 MB; a lesson is much smaller.</translation>
-    </message>
-    <message>
         <source>Die Datei ist kein gültiges JSON (Fehler bei Zeichen %1).</source>
         <translation>The file is not valid JSON (error at character %1).</translation>
     </message>
     <message>
         <source>Die Datei enthält keine Talwedler-Lektion (kein JSON-Objekt).</source>
         <translation>The file holds no Talwedler lesson (no JSON object).</translation>
-    </message>
-    <message>
-        <source>Die Datei lässt sich dort nicht anlegen</source>
-        <translation>The file cannot be created there</translation>
-    </message>
-    <message>
-        <source>Die Datei ließ sich nicht schreiben, vielleicht ist der Datenträger voll</source>
-        <translation>The file could not be written, perhaps the disk is full</translation>
     </message>
     <message>
         <source>Die Datei „%1“ gibt es nicht.</source>
@@ -948,18 +936,6 @@
 <context>
     <name>PictureExport</name>
     <message>
-        <source>Den Ordner gibt es nicht</source>
-        <translation>The folder does not exist</translation>
-    </message>
-    <message>
-        <source>Der Name gehört zu einem Ordner</source>
-        <translation>The name belongs to a folder</translation>
-    </message>
-    <message>
-        <source>Keine Schreibberechtigung für diesen Ort</source>
-        <translation>No permission to write to this place</translation>
-    </message>
-    <message>
         <source>Bild speichern</source>
         <translation>Save picture</translation>
     </message>
@@ -972,10 +948,6 @@
         <translation>There is no picture yet</translation>
     </message>
     <message>
-        <source>Die Datei ließ sich nicht schreiben, vielleicht ist der Datenträger voll</source>
-        <translation>The file could not be written, perhaps the disk is full</translation>
-    </message>
-    <message>
         <source>Bild kopieren</source>
         <translation>Copy picture</translation>
     </message>
@@ -986,6 +958,29 @@
     <message>
         <source>Das Bild konnte nicht gespeichert werden: %1</source>
         <translation>The picture could not be saved: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SafeWrite</name>
+    <message>
+        <source>Den Ordner gibt es nicht</source>
+        <translation>The folder does not exist</translation>
+    </message>
+    <message>
+        <source>Der Name gehört zu einem Ordner</source>
+        <translation>The name belongs to a folder</translation>
+    </message>
+    <message>
+        <source>Keine Schreibberechtigung für diesen Ort</source>
+        <translation>No permission to write to this place</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich dort nicht anlegen</source>
+        <translation>The file cannot be created there</translation>
+    </message>
+    <message>
+        <source>Die Datei ließ sich nicht schreiben, vielleicht ist der Datenträger voll</source>
+        <translation>The file could not be written, perhaps the disk is full</translation>
     </message>
 </context>
 <context>
@@ -1070,14 +1065,6 @@
     <message>
         <source>Name: ______________________    Datum: ____________</source>
         <translation>Name: ______________________    Date: ____________</translation>
-    </message>
-    <message>
-        <source>Die Datei lässt sich dort nicht anlegen (%1)</source>
-        <translation>The file cannot be created there (%1)</translation>
-    </message>
-    <message>
-        <source>Die Datei ließ sich nicht schreiben, vielleicht ist der Datenträger voll (%1)</source>
-        <translation>The file could not be written, perhaps the disk is full (%1)</translation>
     </message>
     <message>
         <source>X</source>
