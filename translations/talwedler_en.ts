@@ -128,26 +128,6 @@
 <context>
     <name>Describe</name>
     <message>
-        <source>f(x) = 0,02 x hoch 2</source>
-        <translation>f(x) = 0.02 x squared</translation>
-    </message>
-    <message>
-        <source>f(x) = -0,2 x hoch 3 + 0,585 x hoch 2 + 0,5</source>
-        <translation>f(x) = -0.2 x cubed + 0.585 x squared + 0.5</translation>
-    </message>
-    <message>
-        <source>f(x) = 0,6 x hoch 5 - x hoch 3</source>
-        <translation>f(x) = 0.6 x to the power 5 - x cubed</translation>
-    </message>
-    <message>
-        <source>f(x) = x hoch 3</source>
-        <translation>f(x) = x cubed</translation>
-    </message>
-    <message>
-        <source>f(x) = x hoch 2 - 4,3 x - 0,1 mal Betrag von (x - 2) + 1,6</source>
-        <translation>f(x) = x squared - 4.3 x - 0.1 times the absolute value of (x - 2) + 1.6</translation>
-    </message>
-    <message>
         <source>Skipiste: %1. </source>
         <translation>Ski slope: %1. </translation>
     </message>
@@ -215,6 +195,50 @@
     <message>
         <source>Verlauf der Skipiste :</source>
         <translation>Shape of the ski slope:</translation>
+    </message>
+    <message>
+        <source>f(x) = 0,02 x²</source>
+        <translation>f(x) = 0.02 x²</translation>
+    </message>
+    <message>
+        <source>f(x) = 0,02 x hoch 2</source>
+        <translation>f(x) = 0.02 x squared</translation>
+    </message>
+    <message>
+        <source>f(x) = - 0,2 x³ + 0,585 x² + 0,5</source>
+        <translation>f(x) = - 0.2 x³ + 0.585 x² + 0.5</translation>
+    </message>
+    <message>
+        <source>f(x) = -0,2 x hoch 3 + 0,585 x hoch 2 + 0,5</source>
+        <translation>f(x) = -0.2 x cubed + 0.585 x squared + 0.5</translation>
+    </message>
+    <message>
+        <source>f(x) = 0,6 x⁵ - x³</source>
+        <translation>f(x) = 0.6 x⁵ - x³</translation>
+    </message>
+    <message>
+        <source>f(x) = 0,6 x hoch 5 - x hoch 3</source>
+        <translation>f(x) = 0.6 x to the power 5 - x cubed</translation>
+    </message>
+    <message>
+        <source>f(x) = x   </source>
+        <translation>f(x) = x   </translation>
+    </message>
+    <message>
+        <source>f(x) = x³</source>
+        <translation>f(x) = x³</translation>
+    </message>
+    <message>
+        <source>f(x) = x hoch 3</source>
+        <translation>f(x) = x cubed</translation>
+    </message>
+    <message>
+        <source>f(x) = x² - 4,3 x - 0,1 * |x - 2| + 1,6</source>
+        <translation>f(x) = x² - 4.3 x - 0.1 * |x - 2| + 1.6</translation>
+    </message>
+    <message>
+        <source>f(x) = x hoch 2 - 4,3 x - 0,1 mal Betrag von (x - 2) + 1,6</source>
+        <translation>f(x) = x squared - 4.3 x - 0.1 times the absolute value of (x - 2) + 1.6</translation>
     </message>
 </context>
 <context>
@@ -1085,22 +1109,6 @@
     <message>
         <source>f&apos;(x)</source>
         <translation>f&apos;(x)</translation>
-    </message>
-    <message>
-        <source>f(x) = 0,02 x²</source>
-        <translation>f(x) = 0.02 x²</translation>
-    </message>
-    <message>
-        <source>f(x) = - 0,2 x³ + 0,585 x² + 0,5</source>
-        <translation>f(x) = - 0.2 x³ + 0.585 x² + 0.5</translation>
-    </message>
-    <message>
-        <source>f(x) = 0,6 x⁵ - x³</source>
-        <translation>f(x) = 0.6 x⁵ - x³</translation>
-    </message>
-    <message>
-        <source>f(x) = x² - 4,3 x - 0,1 * |x - 2| + 1,6</source>
-        <translation>f(x) = x² - 4.3 x - 0.1 * |x - 2| + 1.6</translation>
     </message>
     <message>
         <source>Lektion 2: Momentan-Steigung</source>

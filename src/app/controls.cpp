@@ -44,7 +44,7 @@ void PaintBox::paintEvent(QPaintEvent*)
         // Before any lesson: the background the picture would have, without
         // making a picture the start panel covers.
         const QSize device = surface_->deviceSize();
-        p.fillRect(QRectF(0, 0, device.width() / d, device.height() / d), QColor::fromRgb(WindowBackground));
+        p.fillRect(QRectF(0, 0, device.width() / d, device.height() / d), QColor::fromRgb(color::Background));
         return;
     }
     const QImage& picture = surface_->image();

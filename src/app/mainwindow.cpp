@@ -48,8 +48,8 @@ MainWindow::MainWindow(QWidget* parent, WindowBuild build) : QWidget(parent), pr
     font.setPixelSize(WindowFontHeight);
     setFont(font);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor::fromRgba(WindowBackground));
-    pal.setColor(QPalette::Button, QColor::fromRgba(WindowBackground));
+    pal.setColor(QPalette::Window, QColor::fromRgba(color::Background));
+    pal.setColor(QPalette::Button, QColor::fromRgba(color::Background));
     setPalette(pal);
     setAutoFillBackground(true);
     resize(DesignWidth, DesignHeight);

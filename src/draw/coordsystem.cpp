@@ -14,9 +14,7 @@
 
 namespace {
 
-constexpr QRgb Yellow = color::Yellow;
-constexpr QRgb Blue = color::Blue;
-constexpr QRgb Orange = color::Orange;
+using namespace color;
 constexpr int LabelHeight = 15;
 
 // Index range of the multiples of `step` between lo and hi, cut towards zero.

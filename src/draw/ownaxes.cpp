@@ -21,19 +21,12 @@ int decimalsOf(double step)
     return std::max(0, int(std::ceil(-std::log10(step) - 1e-9)));
 }
 
-// The 1-2-5 spacing at or above v.
-double niceAtLeast(double v)
-{
-    const double p = std::pow(10.0, std::floor(std::log10(v)));
-    for (double m : {1.0, 2.0, 5.0, 10.0})
-        if (m * p >= v * (1 - 1e-12))
-            return m * p;
-    return 10 * p;
-}
+// A computed spacing may lie a hair above the 1-2-5 value it stands for.
+constexpr double SpacingSlack = 1e-12;
 
 double nextNice(double step)
 {
-    return niceAtLeast(step * 1.5);
+    return niceAtLeast(step * 1.5, SpacingSlack);
 }
 
 int labelPixels(double a, double b, double step)
@@ -47,10 +40,19 @@ int labelPixels(double a, double b, double step)
 double spacing(double range, int pixels, double minPixels)
 {
     const double perPixel = range / std::max(1, pixels);
-    return niceAtLeast(std::max(perPixel * minPixels, range / 60));
+    return niceAtLeast(std::max(perPixel * minPixels, range / 60), SpacingSlack);
 }
 
 } // namespace
+
+double niceAtLeast(double v, double slack)
+{
+    const double p = std::pow(10.0, std::floor(std::log10(v)));
+    for (double m : {1.0, 2.0, 5.0, 10.0})
+        if (m * p >= v * (1 - slack))
+            return m * p;
+    return 10 * p;
+}
 
 QString compactTickLabel(long double v, double step)
 {

@@ -9,6 +9,11 @@
 
 void ownAutoSkal(ProgramState& s);
 
+// The smallest 1, 2 or 5 times a power of ten that is at least v (v > 0),
+// where v may exceed it by the share `slack`. Every round spacing of the
+// own function's picture, its axes' and its grid's, is one of these.
+double niceAtLeast(double v, double slack = 0);
+
 // A tick label for spacing `step`: fixed point, or a mantissa and a power of
 // ten ("1.5E9", "2E-7") where the fixed form would run past seven characters.
 QString compactTickLabel(long double v, double step);

@@ -98,7 +98,7 @@ void Surface::makeImage() const
         return;
     img_ = QImage(deviceSize(), QImage::Format_RGB32);
     img_.setDevicePixelRatio(scale_);
-    img_.fill(WindowBackground);
+    img_.fill(color::Background);
     bufferStale_ = true;
 }
 
@@ -362,15 +362,15 @@ void Surface::clear()
 {
     finishPainting();
     // Covers, and so drops, whatever is still queued.
-    const QRgb ground = inPalette(WindowBackground, palette_);
-    if (img_.isNull() && ground == WindowBackground) {
+    const QRgb ground = inPalette(color::Background, palette_);
+    if (img_.isNull() && ground == color::Background) {
         fills_.discard();  // the image is made in that colour
     } else {
         const QSize device = deviceSize();
         queueBox(0, 0, device.width(), device.height(), 0, 0, ground, ground);
     }
     fill_ = ground;
-    fontColor_ = inPalette(WindowText, palette_);
+    fontColor_ = inPalette(color::WindowText, palette_);
     if (fontHeight_ != WindowFontHeight)
         setFont(WindowFontHeight);
 }

@@ -52,8 +52,6 @@ struct TextRecord {
 // The cell of a text width x height placed at (x, y) by textxy's mode.
 QRect textCell(int x, int y, int mode, int width, int height);
 
-inline constexpr QRgb WindowBackground = color::Background;
-inline constexpr QRgb WindowText = color::WindowText;
 inline constexpr int WindowFontHeight = 11;
 
 class Surface {
@@ -165,9 +163,9 @@ private:
     mutable std::unique_ptr<QPainter> painter_;
     QRgb pen_ = 0xFF000000;
     int penWidth_ = 1;
-    QRgb fill_ = WindowBackground;
+    QRgb fill_ = color::Background;
     int fontHeight_ = WindowFontHeight;
-    QRgb fontColor_ = WindowText;
+    QRgb fontColor_ = color::WindowText;
     QFont font_;
     QFontMetrics metrics_{font_};
     // Keyed by font height and text: a picture switches heights many times,

@@ -16,8 +16,7 @@
 
 namespace {
 
-constexpr QRgb Black = color::Black;
-constexpr QRgb Yellow = color::Yellow;
+using namespace color;
 
 // The commands a lesson enables, in this order; ButFahren waits for the
 // first take-over.

@@ -3,6 +3,7 @@
 
 #include "math/functions.h"
 #include "math/numbers.h"
+#include "scene/functionlabel.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -70,16 +71,6 @@ WorksheetTable traceTable(const ProgramState& s, bool solutions)
     return t;
 }
 
-// The functions in one line each, as the picture's labels show them.
-const char* const Formulas[6] = {
-    "",
-    QT_TRANSLATE_NOOP("Worksheet", "f(x) = 0,02 x²"),
-    QT_TRANSLATE_NOOP("Worksheet", "f(x) = - 0,2 x³ + 0,585 x² + 0,5"),
-    QT_TRANSLATE_NOOP("Worksheet", "f(x) = 0,6 x⁵ - x³"),
-    "f(x) = x³",
-    QT_TRANSLATE_NOOP("Worksheet", "f(x) = x² - 4,3 x - 0,1 * |x - 2| + 1,6"),
-};
-
 }  // namespace
 
 WorksheetTable worksheetTable(const ProgramState& s, bool solutions)
@@ -92,9 +83,7 @@ QString worksheetFormula(const ProgramState& s)
     const int n = s.FunktionsNummer;
     if (n == OwnFunctionNumber && s.Eigene)
         return QStringLiteral("f(x) = ") + ownFormula(s);
-    if (n < 1 || n > 5)
-        return QString();
-    return QCoreApplication::translate("Worksheet", Formulas[n]);
+    return formulaLine(n);
 }
 
 QString worksheetLesson(const ProgramState& s)

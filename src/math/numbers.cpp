@@ -163,33 +163,28 @@ bool isDigit(QChar c)
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
-}  // namespace
-
-// Accepted: blanks around the number, a sign, digits with at most one locale
-// decimal separator (digits on at least one side of it) and an optional
-// exponent ("1E-5", "2,5e3"), the form the program itself writes. Group
-// separators, the other locale's separator, "nan", "inf" and values beyond
-// the double range are refused; values too small for a double read as 0.
-std::optional<double> readNumber(const QString& text, const QLocale& locale)
+// A leading sign, '-'/'+' or the locale's own; moves i past it. True for minus.
+bool readSign(const QString& t, qsizetype& i, const QLocale& locale)
 {
-    const QString t = text.trimmed();
-    const QString sep = locale.decimalPoint();
     const QString minus = locale.negativeSign();
     const QString plus = locale.positiveSign();
-    qsizetype i = 0;
-    const qsizetype n = t.size();
-    bool negative = false;
     if (t.startsWith(QLatin1Char('-')) || (!minus.isEmpty() && t.startsWith(minus))) {
-        negative = true;
         i = t.startsWith(QLatin1Char('-')) ? 1 : minus.size();
-    } else if (t.startsWith(QLatin1Char('+')) || (!plus.isEmpty() && t.startsWith(plus))) {
-        i = t.startsWith(QLatin1Char('+')) ? 1 : plus.size();
+        return true;
     }
+    if (t.startsWith(QLatin1Char('+')) || (!plus.isEmpty() && t.startsWith(plus)))
+        i = t.startsWith(QLatin1Char('+')) ? 1 : plus.size();
+    return false;
+}
 
+// Digits with at most one separator sep, written with '.'; nothing without
+// a digit.
+std::optional<std::string> readMantissa(const QString& t, qsizetype& i, const QString& sep)
+{
     std::string mantissa;
     bool seenPoint = false;
     int digitCount = 0;
-    while (i < n) {
+    while (i < t.size()) {
         if (isDigit(t[i])) {
             mantissa.push_back(static_cast<char>(t[i].unicode()));
             ++digitCount;
@@ -204,45 +199,81 @@ std::optional<double> readNumber(const QString& text, const QLocale& locale)
     }
     if (digitCount == 0)
         return std::nullopt;
+    return mantissa;
+}
 
-    std::string exponentPart;
-    if (i < n && (t[i] == QLatin1Char('e') || t[i] == QLatin1Char('E'))) {
-        ++i;
-        if (i < n && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')))
-            exponentPart.push_back(static_cast<char>(t[i++].unicode()));
-        const qsizetype start = i;
-        while (i < n && isDigit(t[i]))
-            exponentPart.push_back(static_cast<char>(t[i++].unicode()));
-        if (i == start)
-            return std::nullopt;
-    }
-    if (i != n)
+// "e"/"E", an optional sign and digits: the sign and digits, "" when there is
+// no exponent, nothing when an "e" has no digits.
+std::optional<std::string> readExponent(const QString& t, qsizetype& i)
+{
+    std::string exponent;
+    const qsizetype n = t.size();
+    if (i >= n || (t[i] != QLatin1Char('e') && t[i] != QLatin1Char('E')))
+        return exponent;
+    ++i;
+    if (i < n && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')))
+        exponent.push_back(static_cast<char>(t[i++].unicode()));
+    const qsizetype start = i;
+    while (i < n && isDigit(t[i]))
+        exponent.push_back(static_cast<char>(t[i++].unicode()));
+    if (i == start)
         return std::nullopt;
+    return exponent;
+}
 
-    const std::string number = exponentPart.empty() ? mantissa : mantissa + 'e' + exponentPart;
+// Decimal exponent of the number's leading digit, the written exponent
+// included (capped, so a long one cannot overflow).
+long long magnitude(const std::string& mantissa, const std::string& exponent)
+{
+    long long exp10 = leadingExponent(mantissa);
+    if (exponent.empty())
+        return exp10;
+    long long e = 0;
+    for (char c : exponent) {
+        if (c >= '0' && c <= '9')
+            e = std::min(e * 10 + (c - '0'), 100000000LL);
+    }
+    return exp10 + (exponent[0] == '-' ? -e : e);
+}
+
+// The value of mantissa and exponent: too large is not a number we can hold;
+// too small is zero.
+std::optional<double> valueOf(const std::string& mantissa, const std::string& exponent)
+{
+    const std::string number = exponent.empty() ? mantissa : mantissa + 'e' + exponent;
     double value = 0;
     const auto r = std::from_chars(number.data(), number.data() + number.size(), value);
     if (r.ptr != number.data() + number.size())
         return std::nullopt;
-    if (r.ec == std::errc::result_out_of_range) {
-        // Too large is not a number we can hold; too small is zero.
-        long long exp10 = leadingExponent(mantissa);
-        if (!exponentPart.empty()) {
-            const bool expNegative = exponentPart[0] == '-';
-            long long e = 0;
-            for (char c : exponentPart) {
-                if (c >= '0' && c <= '9')
-                    e = std::min(e * 10 + (c - '0'), 100000000LL);
-            }
-            exp10 += expNegative ? -e : e;
-        }
-        if (exp10 > 0)
-            return std::nullopt;
-        value = 0;
-    } else if (r.ec != std::errc() || !std::isfinite(value)) {
+    if (r.ec == std::errc::result_out_of_range)
+        return magnitude(mantissa, exponent) > 0 ? std::nullopt : std::optional<double>(0.0);
+    if (r.ec != std::errc() || !std::isfinite(value))
         return std::nullopt;
-    }
-    return negative ? -value : value;
+    return value;
+}
+
+}  // namespace
+
+// Accepted: blanks around the number, a sign, digits with at most one locale
+// decimal separator (digits on at least one side of it) and an optional
+// exponent ("1E-5", "2,5e3"), the form the program itself writes. Group
+// separators, the other locale's separator, "nan", "inf" and values beyond
+// the double range are refused; values too small for a double read as 0.
+std::optional<double> readNumber(const QString& text, const QLocale& locale)
+{
+    const QString t = text.trimmed();
+    qsizetype i = 0;
+    const bool negative = readSign(t, i, locale);
+    const std::optional<std::string> mantissa = readMantissa(t, i, locale.decimalPoint());
+    if (!mantissa)
+        return std::nullopt;
+    const std::optional<std::string> exponent = readExponent(t, i);
+    if (!exponent || i != t.size())
+        return std::nullopt;
+    const std::optional<double> value = valueOf(*mantissa, *exponent);
+    if (!value)
+        return std::nullopt;
+    return negative ? -*value : *value;
 }
 
 std::optional<double> readNumberAnySeparator(const QString& text)

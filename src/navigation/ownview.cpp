@@ -2,6 +2,7 @@
 #include "navigation/ownview.h"
 
 #include "base/state.h"
+#include "draw/ownaxes.h"
 #include "math/ownfunction.h"
 #include "math/ownshape.h"
 #include "navigation/ownstart.h"
@@ -31,17 +32,6 @@ int startLevel(double width)
             return l;
     }
     return FinestStartLevel;
-}
-
-// 1, 2 or 5 times a power of ten, at least v.
-double niceAbove(double v)
-{
-    const double p = std::pow(10.0, std::floor(std::log10(v)));
-    for (double m : {1.0, 2.0, 5.0, 10.0}) {
-        if (m * p >= v)
-            return m * p;
-    }
-    return 10 * p;
 }
 
 std::vector<double> finiteValues(const OwnFunction& fn, double from, double to)
@@ -104,7 +94,7 @@ XRange shapeRange(const OwnFunction& fn)
         hi = mid + NarrowestShapeRange / 2;
     }
     // Ends on a round grid, so the axis starts and ends on short labels.
-    const double grid = niceAbove((hi - lo) / 25);
+    const double grid = niceAtLeast((hi - lo) / 25);
     return {std::floor(lo / grid) * grid, std::ceil(hi / grid) * grid};
 }
 
@@ -130,8 +120,8 @@ std::optional<OwnView> ownView(const OwnFunction& fn, bool momentan, PlotSize pl
         v.YMin = std::min(v.YMin, y0 - pad);
         v.YMax = std::max(v.YMax, y0 + pad);
     }
-    v.RasterX = niceAbove(width / 6);
-    v.RasterY = niceAbove((v.YMax - v.YMin) / 6);
+    v.RasterX = niceAtLeast(width / 6);
+    v.RasterY = niceAtLeast((v.YMax - v.YMin) / 6);
     v.Fahrtrichtung = fn.slope(v.Xo) >= 0 ? 1 : -1;
     return v;
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr QRgb Yellow = color::Yellow;
+using namespace color;
 constexpr int HighestLevel = static_cast<int>(Schrittweiten.size()) - 1;
 
 const char* const PrecisionMessage = QT_TRANSLATE_NOOP(

@@ -10,7 +10,7 @@
 #include <cstdlib>
 
 namespace {
-constexpr QRgb Green = color::Green;
+using namespace color;
 // Rows this far from the surface are left out without lifting the pen.
 constexpr int SkipRow = 65000;
 }  // namespace

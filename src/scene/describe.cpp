@@ -6,6 +6,7 @@
 #include "math/functions.h"
 #include "math/owntexts.h"
 #include "math/numbers.h"
+#include "scene/functionlabel.h"
 #include "scene/scene.h"
 #include "scene/valuepanel.h"
 
@@ -13,17 +14,6 @@
 #include <cmath>
 
 namespace {
-
-// Spoken forms of the formula labels: "hoch" for the exponents, which a
-// screen reader cannot see above the line.
-constexpr const char* Formulas[6] = {
-    "",
-    QT_TRANSLATE_NOOP("Describe", "f(x) = 0,02 x hoch 2"),
-    QT_TRANSLATE_NOOP("Describe", "f(x) = -0,2 x hoch 3 + 0,585 x hoch 2 + 0,5"),
-    QT_TRANSLATE_NOOP("Describe", "f(x) = 0,6 x hoch 5 - x hoch 3"),
-    QT_TRANSLATE_NOOP("Describe", "f(x) = x hoch 3"),
-    QT_TRANSLATE_NOOP("Describe", "f(x) = x hoch 2 - 4,3 x - 0,1 mal Betrag von (x - 2) + 1,6"),
-};
 
 // The panel's fixed-point text with the locale's decimal separator.
 QString number(int Stellen, long double v)
@@ -62,7 +52,7 @@ QString describePicture(const ProgramState& s)
     if ((F < 1 || F > 5) && own.isEmpty())
         return QString();
     const bool tangent = punkteGleich(s);
-    const QString formula = own.isEmpty() ? QCoreApplication::translate("Describe", Formulas[F])
+    const QString formula = own.isEmpty() ? formulaSpoken(F)
                                           : QStringLiteral("f(x) = ") + spokenFormula(own);
     QString text = QCoreApplication::translate("Describe", "Skipiste: %1. ").arg(formula);
     text += QCoreApplication::translate("Describe", "Talwedler bei Xo = %1").arg(number(4, s.Xo));

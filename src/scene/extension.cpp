@@ -7,13 +7,13 @@
 #include "math/functions.h"
 #include "scene/functionlabel.h"
 #include "math/numbers.h"
-#include "scene/colors.h"
+#include "draw/palette.h"
 #include "scene/pixels.h"
 #include "scene/textplaces.h"
 
 #include <cmath>
 
-using namespace scenecolor;
+using namespace color;
 
 namespace {
 

@@ -121,23 +121,51 @@ QString ownLabelFitting(Surface& z, const QString& formula, int maxWidth)
 
 namespace {
 
-struct Label {
+// The five functions' formulas, each in three forms: the picture's label,
+// its exponents placed over the formula line by blanks (trailing blanks
+// included); one line with superscripts, as on the worksheet; and spoken,
+// "hoch" for the exponents a screen reader cannot see above the line.
+struct FormulaTexts {
     const char* exponents;
-    const char* formula;
+    const char* label;
+    const char* line;
+    const char* spoken;
 };
 
-// Exponents are placed over the formula by blanks, trailing blanks included.
-constexpr Label Labels[6] = {
-    {"", ""},
-    {"                   2        ", QT_TRANSLATE_NOOP("Functions", "f(x) = 0,02 x          ")},
-    {"                    3             2         ", QT_TRANSLATE_NOOP("Functions", "f(x) = - 0,2 x  + 0,585 x  + 0,5")},
-    {"                 5    3", QT_TRANSLATE_NOOP("Functions", "f(x) = 0,6 x  - x  ")},
-    {"            3", "f(x) = x   "},
+constexpr FormulaTexts Formulas[6] = {
+    {"", "", "", ""},
+    {"                   2        ", QT_TRANSLATE_NOOP("Functions", "f(x) = 0,02 x          "),
+     QT_TRANSLATE_NOOP("Functions", "f(x) = 0,02 x²"), QT_TRANSLATE_NOOP("Functions", "f(x) = 0,02 x hoch 2")},
+    {"                    3             2         ",
+     QT_TRANSLATE_NOOP("Functions", "f(x) = - 0,2 x  + 0,585 x  + 0,5"),
+     QT_TRANSLATE_NOOP("Functions", "f(x) = - 0,2 x³ + 0,585 x² + 0,5"),
+     QT_TRANSLATE_NOOP("Functions", "f(x) = -0,2 x hoch 3 + 0,585 x hoch 2 + 0,5")},
+    {"                 5    3", QT_TRANSLATE_NOOP("Functions", "f(x) = 0,6 x  - x  "),
+     QT_TRANSLATE_NOOP("Functions", "f(x) = 0,6 x⁵ - x³"), QT_TRANSLATE_NOOP("Functions", "f(x) = 0,6 x hoch 5 - x hoch 3")},
+    {"            3", QT_TRANSLATE_NOOP("Functions", "f(x) = x   "), QT_TRANSLATE_NOOP("Functions", "f(x) = x³"),
+     QT_TRANSLATE_NOOP("Functions", "f(x) = x hoch 3")},
     {"            2                                      ",
-     QT_TRANSLATE_NOOP("Functions", "f(x) = x  - 4,3 x - 0,1 * |x - 2| + 1.6")},
+     QT_TRANSLATE_NOOP("Functions", "f(x) = x  - 4,3 x - 0,1 * |x - 2| + 1.6"),
+     QT_TRANSLATE_NOOP("Functions", "f(x) = x² - 4,3 x - 0,1 * |x - 2| + 1,6"),
+     QT_TRANSLATE_NOOP("Functions", "f(x) = x hoch 2 - 4,3 x - 0,1 mal Betrag von (x - 2) + 1,6")},
 };
+
+bool builtIn(int Nummer)
+{
+    return Nummer >= 1 && Nummer <= 5;
+}
 
 }  // namespace
+
+QString formulaLine(int Nummer)
+{
+    return builtIn(Nummer) ? QCoreApplication::translate("Functions", Formulas[Nummer].line) : QString();
+}
+
+QString formulaSpoken(int Nummer)
+{
+    return builtIn(Nummer) ? QCoreApplication::translate("Functions", Formulas[Nummer].spoken) : QString();
+}
 
 void Funktionsbeschriftung(Surface& z, const ProgramState& s, int x, int y, int Modus)
 {
@@ -150,9 +178,9 @@ void Funktionsbeschriftung(Surface& z, const ProgramState& s, int x, int y, int 
 
 void Funktionsbeschriftung(Surface& z, int Nummer, int x, int y, int Modus)
 {
-    if (Nummer < 1 || Nummer > 5)
+    if (!builtIn(Nummer))
         return;
     z.textxy(x, y - 35, Modus, QCoreApplication::translate("Functions", "Verlauf der Skipiste :"));
-    z.textxy(x, y - 18, Modus, QString::fromLatin1(Labels[Nummer].exponents));
-    z.textxy(x, y, Modus, QCoreApplication::translate("Functions", Labels[Nummer].formula));
+    z.textxy(x, y - 18, Modus, QString::fromLatin1(Formulas[Nummer].exponents));
+    z.textxy(x, y, Modus, QCoreApplication::translate("Functions", Formulas[Nummer].label));
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The formula labels of the functions: heading, exponent line and formula
-// line. The own function's exponents are raised onto the line above where
+// line; the built-in functions' formulas in every form the program shows. The own function's exponents are raised onto the line above where
 // their shape allows, like the built-in labels.
 #pragma once
 
@@ -29,6 +29,10 @@ inline constexpr int OwnLabelHeight = 58;
 int ownLabelWidth(Surface& z, const QString& formula);
 // formula, cut at the end with "…" when its label would be wider than maxWidth.
 QString ownLabelFitting(Surface& z, const QString& formula, int maxWidth);
+// Built-in function Nummer's formula in one line ("f(x) = 0,02 x²") and as
+// read aloud ("f(x) = 0,02 x hoch 2"); "" for numbers outside 1..5.
+QString formulaLine(int Nummer);
+QString formulaSpoken(int Nummer);
 // Heading, exponent line and formula line of function Nummer; nothing for
 // numbers outside 1..5.
 void Funktionsbeschriftung(Surface& z, int Nummer, int x, int y, int Modus);

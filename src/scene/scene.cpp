@@ -4,7 +4,7 @@
 #include "draw/coordsystem.h"
 #include "draw/surface.h"
 #include "math/functions.h"
-#include "scene/colors.h"
+#include "draw/palette.h"
 #include "scene/curve.h"
 #include "scene/extension.h"
 #include "scene/pixels.h"
@@ -18,7 +18,7 @@
 #include <algorithm>
 #include <cmath>
 
-using namespace scenecolor;
+using namespace color;
 
 namespace {
 

@@ -19,9 +19,7 @@ const std::array<BildPunkt, FigurPunktAnzahl> FigurPunkte = {{
 }};
 
 namespace {
-constexpr QRgb Orange = color::Orange;
-constexpr QRgb Blue = color::Blue;
-constexpr QRgb Yellow = color::Yellow;
+using namespace color;
 
 PolarPunkt figurePoint(int i, double direction)
 {

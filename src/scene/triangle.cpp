@@ -4,14 +4,14 @@
 #include "draw/surface.h"
 #include "math/functions.h"
 #include "math/numbers.h"
-#include "scene/colors.h"
+#include "draw/palette.h"
 #include "scene/pixels.h"
 #include "scene/textplaces.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-using namespace scenecolor;
+using namespace color;
 using scenepx::nx;
 using scenepx::ny;
 

@@ -6,13 +6,13 @@
 #include "draw/surface.h"
 #include "math/numbers.h"
 #include "math/trace.h"
-#include "scene/colors.h"
+#include "draw/palette.h"
 #include "scene/textplaces.h"
 
 #include <algorithm>
 #include <functional>
 
-using namespace scenecolor;
+using namespace color;
 
 namespace {
 

@@ -113,7 +113,7 @@ TEST(FillQueue, SurfaceReadersAndLaterPrimitivesSeeQueuedBoxes)
         s.Kasten(10, 10, 30, 20, Blue);
         const QImage before = s.image();
         s.clear();
-        EXPECT_EQ(s.pixel(15, 15), WindowBackground) << k;
+        EXPECT_EQ(s.pixel(15, 15), color::Background) << k;
         s.Kasten(5, 5, 50, 30, Green);
         s.dline(0, 12, 60, 12);  // drawn over the queued box, not under it
         EXPECT_EQ(s.pixel(20, 12), Red) << k;
@@ -124,6 +124,6 @@ TEST(FillQueue, SurfaceReadersAndLaterPrimitivesSeeQueuedBoxes)
         EXPECT_EQ(after.pixel(after.width() / 2, after.height() / 2), Blue) << k;
         EXPECT_EQ(before.pixel(int(15 * k), int(15 * k)), Blue) << k;
         EXPECT_EQ(before.pixel(int(10 * k), int(15 * k)), Red) << k;
-        EXPECT_EQ(before.pixel(2, 2), WindowBackground) << k;
+        EXPECT_EQ(before.pixel(2, 2), color::Background) << k;
     }
 }

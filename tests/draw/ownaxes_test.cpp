@@ -22,6 +22,18 @@ struct Label {
     int lo, hi;  // cell edges along the axis
 };
 
+// The spacing's leading digit: 1, 2 or 5 for a 1-2-5 spacing.
+double mantissa(double step)
+{
+    return step / std::pow(10.0, std::floor(std::log10(step) + 1e-12));
+}
+
+bool oneTwoOrFive(double step)
+{
+    const double m = mantissa(step);
+    return std::fabs(m - 1) < 1e-9 || std::fabs(m - 2) < 1e-9 || std::fabs(m - 5) < 1e-9;
+}
+
 class OwnAxes : public testing::Test {
 protected:
     void SetUp() override
@@ -99,6 +111,46 @@ TEST_F(OwnAxes, EachAxisHasEnoughLabelsThatNeverTouch)
     // x^3-3x: the x axis is not stuck with the y spacing.
     draw(-2.4, 2.4, -7.4, 10.3);
     EXPECT_LT(s.SkalenschrittX, s.SkalenschrittY);
+}
+
+// A spacing of 2.5 (or any other) has ticks whose labels, cut to its
+// decimals, read another value than the tick's: each label is read back and
+// must name the place where its tick stands.
+TEST_F(OwnAxes, SpacingIsOneTwoOrFiveTimesAPowerOfTenAndEachLabelReadsItsTick)
+{
+    struct Window {
+        double xmin, xmax, ymin, ymax;
+    };
+    const Window windows[] = {
+        {0, 6, 0, 60},               // 2.5 and 0.25 would fit these well
+        {-30, 30, -3, 3},
+        {0, 25, -2.5, 25},
+        {-0.25, 0.5, 0, 0.025},      // small steps, decimals
+        {-3.7, 8.9, -123, 456},      // ragged ends
+        {0, 2.5e6, -7.5e8, 2.5e9},   // powers of ten in the labels
+        {1, 1.01, 2, 3},             // narrow x
+        {-1e5, 1e5, -1.2e5, 1.8e5},  // wide numbers on x
+        {0, 1, 1e-9, 3e-7},          // tiny y
+        {999990, 1000000, -1, 1},    // long labels at the end of the range
+    };
+    for (const Window& w : windows) {
+        SCOPED_TRACE(testing::Message() << w.xmin << ".." << w.xmax << " x " << w.ymin << ".." << w.ymax);
+        draw(w.xmin, w.xmax, w.ymin, w.ymax);
+        EXPECT_TRUE(oneTwoOrFive(s.SkalenschrittX)) << s.SkalenschrittX;
+        EXPECT_TRUE(oneTwoOrFive(s.SkalenschrittY)) << s.SkalenschrittY;
+        int labels = 0;
+        for (const TextRecord& r : z.recordedTexts()) {
+            bool ok = false;
+            const double v = r.text.toDouble(&ok);
+            ASSERT_TRUE(ok) << r.text.toStdString();
+            if (r.mode == 6)
+                EXPECT_NEAR(NormX(s, v), r.x, 1) << r.text.toStdString();
+            else if (r.mode == 8)
+                EXPECT_NEAR(NormY(s, v), r.y, 1) << r.text.toStdString();
+            labels += r.mode == 6 || r.mode == 8;
+        }
+        EXPECT_GE(labels, 6);
+    }
 }
 
 TEST_F(OwnAxes, NoWindowEverGivesThousandsOfTicksOrANumberOverflow)

@@ -104,7 +104,7 @@ TEST(SurfaceFractional, AxisParallelLinesAreSolidRunsKRoundedWide)
         const Ink ink = inkOf(img, Pen);
         EXPECT_EQ(ink.box, want);
         EXPECT_EQ(ink.count, long(want.width()) * want.height());
-        EXPECT_EQ(inkOf(img, WindowBackground).count, long(img.width()) * img.height() - ink.count);
+        EXPECT_EQ(inkOf(img, color::Background).count, long(img.width()) * img.height() - ink.count);
     }
 }
 
@@ -140,7 +140,7 @@ TEST(SurfaceFractional, BoxesHaveSnappedEdgesAndWholePixelOutlines)
             EXPECT_EQ(img.pixel(outer.left() + i, y), Pen);
             EXPECT_EQ(img.pixel(outer.right() - i, y), Pen);
         }
-        EXPECT_EQ(img.pixel(outer.left() - 1, y), WindowBackground);
+        EXPECT_EQ(img.pixel(outer.left() - 1, y), color::Background);
         EXPECT_EQ(img.pixel(outer.left() + w, y), Fill);
     }
 }
@@ -157,13 +157,13 @@ TEST(SurfaceFractional, AdjacentBoxesTile)
     const QImage img = z.image();
     // Columns 15, 16 | 17 | 18, 19: 2, 1 and 2 device pixels.
     const int y = E(20, 1.5);
-    EXPECT_EQ(img.pixel(14, y), WindowBackground);
+    EXPECT_EQ(img.pixel(14, y), color::Background);
     EXPECT_EQ(img.pixel(15, y), Pen);
     EXPECT_EQ(img.pixel(16, y), Pen);
     EXPECT_EQ(img.pixel(17, y), Fill);
     EXPECT_EQ(img.pixel(18, y), Pen);
     EXPECT_EQ(img.pixel(19, y), Pen);
-    EXPECT_EQ(img.pixel(20, y), WindowBackground);
+    EXPECT_EQ(img.pixel(20, y), color::Background);
 }
 
 // A slanted thin line: two device pixels thick across its major direction,
@@ -186,7 +186,7 @@ TEST(SurfaceFractional, SlantedLineIsKRoundedThickAtDeviceResolution)
             std::vector<int> at;
             for (int n = 0; n < img.height(); ++n) {
                 const QRgb c = img.pixel(m, n);
-                ASSERT_TRUE(c == Pen || c == WindowBackground) << m << "," << n;
+                ASSERT_TRUE(c == Pen || c == color::Background) << m << "," << n;
                 if (c == Pen)
                     at.push_back(n);
             }
@@ -214,7 +214,7 @@ TEST(SurfaceFractional, WideLineBandAndEllipseInTheSnappedBox)
     int run = 0;
     for (int y = 280; y < 330; ++y) {
         const QRgb c = line.pixel(300, y);
-        ASSERT_TRUE(c == Pen || c == WindowBackground) << y;
+        ASSERT_TRUE(c == Pen || c == color::Background) << y;
         run += c == Pen;
     }
     EXPECT_EQ(run, deviceWidth(3, k));  // 5 device rows, around row 201's block
@@ -229,7 +229,7 @@ TEST(SurfaceFractional, WideLineBandAndEllipseInTheSnappedBox)
     const Ink pen = inkOf(img, Pen);
     EXPECT_EQ(pen.box, box);
     EXPECT_EQ(img.pixel(box.center()), Fill);
-    EXPECT_EQ(img.pixel(box.topLeft() + QPoint(2, 2)), WindowBackground);
+    EXPECT_EQ(img.pixel(box.topLeft() + QPoint(2, 2)), color::Background);
 }
 
 // The cell is filled exactly between its snapped edges; the glyphs are drawn
@@ -256,7 +256,7 @@ TEST(SurfaceFractional, TextCellIsSnappedAndGlyphsAreScaled)
         // Everything not background lies in the cell; its corners are black.
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x)
-                if (img.pixel(x, y) != WindowBackground)
+                if (img.pixel(x, y) != color::Background)
                     ASSERT_TRUE(cell.contains(x, y)) << x << "," << y;
         for (QPoint c : {cell.topLeft(), cell.topRight(), cell.bottomLeft(), cell.bottomRight()})
             EXPECT_EQ(img.pixel(c), Black);

@@ -45,7 +45,7 @@ TEST(SurfaceLine, OnePixelLineLeavesOutItsEndPixel)
         s.dline(l.x1, l.y1, l.x2, l.y2);
         SCOPED_TRACE(testing::Message() << l.x1 << "," << l.y1 << " -> " << l.x2 << "," << l.y2);
         EXPECT_EQ(s.pixel(l.x1, l.y1), Red);
-        EXPECT_EQ(s.pixel(l.x2, l.y2), WindowBackground);
+        EXPECT_EQ(s.pixel(l.x2, l.y2), color::Background);
         // One pixel per step along the longer axis, end excluded.
         EXPECT_EQ(countColor(s, Red), std::max(std::abs(l.x2 - l.x1), std::abs(l.y2 - l.y1)));
         EXPECT_EQ(s.position(), QPoint(l.x2, l.y2));
@@ -73,7 +73,7 @@ TEST(SurfaceLine, LineToContinuesFromCurrentPosition)
     EXPECT_EQ(s.pixel(19, 10), Red);
     EXPECT_EQ(s.pixel(20, 10), Red);  // start of the second line
     EXPECT_EQ(s.pixel(20, 19), Red);
-    EXPECT_EQ(s.pixel(20, 20), WindowBackground);
+    EXPECT_EQ(s.pixel(20, 20), color::Background);
 }
 
 // Far-out and extreme coordinates: only pixels of the true line appear inside,
@@ -131,17 +131,17 @@ TEST(SurfaceLine, WideLineIsCentredWithRoundEnds)
     s.dline(100, 20, 100, 80);
     for (int y : {29, 30, 31})
         EXPECT_EQ(s.pixel(40, y), Red) << y;
-    EXPECT_EQ(s.pixel(40, 28), WindowBackground);
-    EXPECT_EQ(s.pixel(40, 32), WindowBackground);
+    EXPECT_EQ(s.pixel(40, 28), color::Background);
+    EXPECT_EQ(s.pixel(40, 32), color::Background);
     for (int x : {99, 100, 101})
         EXPECT_EQ(s.pixel(x, 50), Red) << x;
-    EXPECT_EQ(s.pixel(98, 50), WindowBackground);
-    EXPECT_EQ(s.pixel(102, 50), WindowBackground);
+    EXPECT_EQ(s.pixel(98, 50), color::Background);
+    EXPECT_EQ(s.pixel(102, 50), color::Background);
     // Rounded ends reach one pixel past the end points on the axis, not the corners.
     EXPECT_EQ(s.pixel(61, 30), Red);
     EXPECT_EQ(s.pixel(19, 30), Red);
-    EXPECT_EQ(s.pixel(62, 30), WindowBackground);
-    EXPECT_EQ(s.pixel(18, 28), WindowBackground);
+    EXPECT_EQ(s.pixel(62, 30), color::Background);
+    EXPECT_EQ(s.pixel(18, 28), color::Background);
     EXPECT_EQ(s.position(), QPoint(100, 80));
 }
 
@@ -153,7 +153,7 @@ TEST(SurfaceLine, WideLineFarOutStaysOnItsPath)
     s.dline(INT_MIN, 300, INT_MAX, 300);
     EXPECT_EQ(s.pixel(0, 300), Red);
     EXPECT_EQ(s.pixel(832, 301), Red);
-    EXPECT_EQ(s.pixel(400, 302), WindowBackground);
+    EXPECT_EQ(s.pixel(400, 302), color::Background);
     EXPECT_EQ(countColor(s, Red), 3 * 833);
 }
 
@@ -171,8 +171,8 @@ TEST(SurfaceBox, KastenCoversSmallerToLargerCornerMinusOne)
             EXPECT_EQ(s.pixel(i, 9), Red);
             EXPECT_EQ(s.pixel(0, i), Red);
             EXPECT_EQ(s.pixel(9, i), Red);
-            EXPECT_EQ(s.pixel(i, 10), WindowBackground);
-            EXPECT_EQ(s.pixel(10, i), WindowBackground);
+            EXPECT_EQ(s.pixel(i, 10), color::Background);
+            EXPECT_EQ(s.pixel(10, i), color::Background);
         }
         EXPECT_EQ(countColor(s, Blue), 8 * 8);
         EXPECT_EQ(s.pixel(1, 1), Blue);
@@ -190,8 +190,8 @@ TEST(SurfaceBox, RectangleUsesFillColourWithoutChangingIt)
     EXPECT_EQ(s.pixel(90, 190), Red);
     EXPECT_EQ(s.pixel(99, 199), Red);
     EXPECT_EQ(s.pixel(95, 195), Green);
-    EXPECT_EQ(s.pixel(100, 195), WindowBackground);
-    EXPECT_EQ(s.pixel(95, 200), WindowBackground);
+    EXPECT_EQ(s.pixel(100, 195), color::Background);
+    EXPECT_EQ(s.pixel(95, 200), color::Background);
 }
 
 TEST(SurfaceBox, BoxesReachingFarOutAreClipped)
@@ -216,9 +216,9 @@ TEST(SurfaceBox, WidePenOutlineIsCentredOnTheBoxEdge)
     EXPECT_EQ(s.pixel(9, 20), Red);
     EXPECT_EQ(s.pixel(11, 20), Red);
     EXPECT_EQ(s.pixel(12, 20), Blue);
-    EXPECT_EQ(s.pixel(8, 20), WindowBackground);
+    EXPECT_EQ(s.pixel(8, 20), color::Background);
     EXPECT_EQ(s.pixel(30, 20), Red);
-    EXPECT_EQ(s.pixel(31, 20), WindowBackground);
+    EXPECT_EQ(s.pixel(31, 20), color::Background);
 }
 
 TEST(SurfaceShape, EllipseFollowsTheBoxRule)
@@ -231,12 +231,12 @@ TEST(SurfaceShape, EllipseFollowsTheBoxRule)
     EXPECT_EQ(s.pixel(29, 15), Red);
     EXPECT_EQ(s.pixel(20, 10), Red);
     EXPECT_EQ(s.pixel(20, 19), Red);
-    EXPECT_EQ(s.pixel(9, 15), WindowBackground);
-    EXPECT_EQ(s.pixel(30, 15), WindowBackground);
-    EXPECT_EQ(s.pixel(20, 9), WindowBackground);
-    EXPECT_EQ(s.pixel(20, 20), WindowBackground);
+    EXPECT_EQ(s.pixel(9, 15), color::Background);
+    EXPECT_EQ(s.pixel(30, 15), color::Background);
+    EXPECT_EQ(s.pixel(20, 9), color::Background);
+    EXPECT_EQ(s.pixel(20, 20), color::Background);
     EXPECT_EQ(s.pixel(20, 15), Blue);
-    EXPECT_EQ(s.pixel(10, 10), WindowBackground);  // corner of the box
+    EXPECT_EQ(s.pixel(10, 10), color::Background);  // corner of the box
 }
 
 TEST(SurfaceShape, PolygonFillsAlternately)
@@ -252,9 +252,9 @@ TEST(SurfaceShape, PolygonFillsAlternately)
         star.emplace_back(int(std::lround(cx + r * std::cos(a))), int(std::lround(cy + r * std::sin(a))));
     }
     s.polygon(star);
-    EXPECT_EQ(s.pixel(200, 200), WindowBackground);
+    EXPECT_EQ(s.pixel(200, 200), color::Background);
     EXPECT_EQ(s.pixel(200, 100), Blue);  // upper tip
-    EXPECT_EQ(s.pixel(200, 49), WindowBackground);
+    EXPECT_EQ(s.pixel(200, 49), color::Background);
     EXPECT_EQ(s.pixel(star[0].x(), star[0].y()), Red);
 }
 
@@ -268,8 +268,8 @@ TEST(SurfaceShape, PolygonWithFarOutCornersFillsTheVisiblePart)
     EXPECT_EQ(s.pixel(832, 705), Blue);
     EXPECT_EQ(s.pixel(100, 400), Red);
     EXPECT_EQ(s.pixel(400, 100), Red);
-    EXPECT_EQ(s.pixel(99, 400), WindowBackground);
-    EXPECT_EQ(s.pixel(400, 99), WindowBackground);
+    EXPECT_EQ(s.pixel(99, 400), color::Background);
+    EXPECT_EQ(s.pixel(400, 99), color::Background);
     // Edges along the clip border stay out of sight.
     EXPECT_EQ(countColor(s, Red) < 2 * 900, true);
 }
@@ -284,11 +284,11 @@ TEST(SurfaceState, ClearResetsFontAndFillButKeepsPen)
     s.dsettextstyle(20, 0, Red);
     s.Kasten(0, 0, 100, 100, Blue);
     s.clear();
-    EXPECT_EQ(s.pixel(50, 50), WindowBackground);
-    EXPECT_EQ(s.pixel(0, 0), WindowBackground);
-    EXPECT_EQ(s.fillColor(), WindowBackground);
+    EXPECT_EQ(s.pixel(50, 50), color::Background);
+    EXPECT_EQ(s.pixel(0, 0), color::Background);
+    EXPECT_EQ(s.fillColor(), color::Background);
     EXPECT_EQ(s.fontHeight(), WindowFontHeight);
-    EXPECT_EQ(s.fontColor(), WindowText);
+    EXPECT_EQ(s.fontColor(), color::WindowText);
     EXPECT_EQ(s.penColor(), Green);
     EXPECT_EQ(s.penWidth(), 3);
 }
@@ -302,8 +302,8 @@ TEST(SurfaceState, ImageHandedOutDoesNotChangeWithLaterDrawing)
     s.dline(0, 5, 10, 5);
     s.dsetlinestyle(0, 3, 0);
     s.dline(0, 20, 10, 20);
-    EXPECT_EQ(before.pixel(5, 5), WindowBackground);
-    EXPECT_EQ(before.pixel(5, 20), WindowBackground);
+    EXPECT_EQ(before.pixel(5, 5), color::Background);
+    EXPECT_EQ(before.pixel(5, 20), color::Background);
     EXPECT_EQ(s.pixel(5, 5), Red);
     EXPECT_EQ(s.pixel(5, 20), Red);
     const Surface copy = s;

@@ -71,7 +71,7 @@ TEST(SurfaceScale, SizeRatioAndLogicalQueries)
     EXPECT_EQ(z.pixel(100, 50), Pen);
     EXPECT_EQ(z.pixel(101, 51), Fill);
     EXPECT_EQ(z.image().pixel(203, 103), Fill);
-    EXPECT_EQ(z.pixel(103, 50), WindowBackground);
+    EXPECT_EQ(z.pixel(103, 50), color::Background);
     z.setScale(9);
     EXPECT_EQ(z.scale(), 4);
     z.setScale(1);
@@ -98,7 +98,7 @@ TEST(SurfaceScale, TheImageIsMadeOnlyWhenNeeded)
         EXPECT_EQ(blank.size(), device);
         EXPECT_EQ(blank.devicePixelRatio(), k);
         for (QPoint p : {QPoint(0, 0), QPoint(device.width() - 1, device.height() - 1), QPoint(device.width() / 3, 17)})
-            EXPECT_EQ(blank.pixel(p), WindowBackground);
+            EXPECT_EQ(blank.pixel(p), color::Background);
         // Drawn on: no longer blank; a new scale starts blank again.
         Surface d;
         d.setScale(k);
@@ -107,23 +107,23 @@ TEST(SurfaceScale, TheImageIsMadeOnlyWhenNeeded)
         EXPECT_EQ(d.pixel(105, 55), Fill);
         d.clear();
         EXPECT_FALSE(d.isBlank());
-        EXPECT_EQ(d.pixel(105, 55), WindowBackground);
+        EXPECT_EQ(d.pixel(105, 55), color::Background);
         d.setScale(k == 1.0 ? 2.0 : 1.0);
         EXPECT_TRUE(d.isBlank());
-        EXPECT_EQ(d.pixel(105, 55), WindowBackground);
+        EXPECT_EQ(d.pixel(105, 55), color::Background);
     }
     // On paper the ground is white: that clear has to be written.
     Surface paper;
     paper.setPalette(Palette::Print);
     paper.clear();
     EXPECT_FALSE(paper.isBlank());
-    EXPECT_EQ(paper.pixel(400, 300), inPalette(WindowBackground, Palette::Print));
+    EXPECT_EQ(paper.pixel(400, 300), inPalette(color::Background, Palette::Print));
     // Boxes queued before a clear are covered by it, image made or not.
     Surface covered;
     covered.Kasten(10, 10, 20, 20, Fill);
     covered.clear();
     EXPECT_TRUE(covered.isBlank());
-    EXPECT_EQ(covered.pixel(15, 15), WindowBackground);
+    EXPECT_EQ(covered.pixel(15, 15), color::Background);
 }
 
 // Boxes and axis-parallel thin lines cover exactly the blocks of the pixels
@@ -241,9 +241,9 @@ TEST(SurfaceScale, EllipseFillsTheScaledBoxAndTouchesItsSides)
     EXPECT_EQ(two.pixel(200, 240), Pen);
     EXPECT_EQ(two.pixel(321, 240), Pen);
     for (QPoint q : {QPoint(260, 199), QPoint(260, 282), QPoint(199, 240), QPoint(322, 240)})
-        EXPECT_EQ(two.pixel(q), WindowBackground) << q.x() << "," << q.y();
+        EXPECT_EQ(two.pixel(q), color::Background) << q.x() << "," << q.y();
     EXPECT_EQ(two.pixel(260, 240), Fill);
-    EXPECT_EQ(two.pixel(205, 205), WindowBackground);  // outside the corner
+    EXPECT_EQ(two.pixel(205, 205), color::Background);  // outside the corner
 }
 
 // A text keeps its logical cell and record; its glyphs are drawn at twice
@@ -276,7 +276,7 @@ TEST(SurfaceScale, TextKeepsItsCellAndIsDrawnAtDeviceResolution)
     const QRect ink2 = inkBox(two, QRect(200, 360, 2 * W, 40));
     ASSERT_FALSE(ink1.isEmpty());
     ASSERT_FALSE(ink2.isEmpty());
-    EXPECT_EQ(two.pixel(199, 370), WindowBackground);
+    EXPECT_EQ(two.pixel(199, 370), color::Background);
     EXPECT_EQ(two.pixel(200, 360), Black);
     EXPECT_EQ(two.pixel(200 + 2 * W - 1, 399), Black);
     // Twice the ink, to a device pixel or two of hinting.

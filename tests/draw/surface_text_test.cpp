@@ -49,10 +49,10 @@ TEST(SurfaceText, CellIsPlacedAsTheModeSays)
             EXPECT_EQ(s.pixel(left + W - 1, top), Blue);
             EXPECT_EQ(s.pixel(left, top + H - 1), Blue);
             EXPECT_EQ(s.pixel(left + W - 1, top + H - 1), Blue);
-            EXPECT_EQ(s.pixel(left - 1, top), WindowBackground);
-            EXPECT_EQ(s.pixel(left + W, top + H - 1), WindowBackground);
-            EXPECT_EQ(s.pixel(left, top - 1), WindowBackground);
-            EXPECT_EQ(s.pixel(left + W - 1, top + H), WindowBackground);
+            EXPECT_EQ(s.pixel(left - 1, top), color::Background);
+            EXPECT_EQ(s.pixel(left + W, top + H - 1), color::Background);
+            EXPECT_EQ(s.pixel(left, top - 1), color::Background);
+            EXPECT_EQ(s.pixel(left + W - 1, top + H), color::Background);
             EXPECT_GT(countInBox(s, left, top, W, H, Yellow), 5);
             EXPECT_EQ(s.position(), QPoint(left + W, top));
         }
@@ -67,7 +67,7 @@ TEST(SurfaceText, ModeFiveWithFifteenPixelsPutsSevenRowsAboveTheRow)
     s.textxy(100, 100, 5, QStringLiteral("Tor"));
     EXPECT_EQ(s.position().y(), 93);
     EXPECT_EQ(s.pixel(100 - s.textWidth("Tor") / 2, 93), Blue);
-    EXPECT_EQ(s.pixel(100 - s.textWidth("Tor") / 2, 92), WindowBackground);
+    EXPECT_EQ(s.pixel(100 - s.textWidth("Tor") / 2, 92), color::Background);
 }
 
 TEST(SurfaceText, InvalidModeOrEmptyTextDrawsNothing)
@@ -84,7 +84,7 @@ TEST(SurfaceText, InvalidModeOrEmptyTextDrawsNothing)
     const QImage& img = s.image();
     for (int y = 0; y < img.height(); y += 3)
         for (int x = 0; x < img.width(); x += 3)
-            ASSERT_EQ(img.pixel(x, y), WindowBackground) << x << "," << y;
+            ASSERT_EQ(img.pixel(x, y), color::Background) << x << "," << y;
 }
 
 TEST(SurfaceText, LongTextIsCutToHundredCharacters)
@@ -100,7 +100,7 @@ TEST(SurfaceText, LongTextIsCutToHundredCharacters)
     ASSERT_LT(W, s.textWidth(text));
     s.textxy(0, 200, 3, text);
     EXPECT_EQ(s.pixel(W - 1, 214), Blue);
-    EXPECT_EQ(s.pixel(W, 214), WindowBackground);
+    EXPECT_EQ(s.pixel(W, 214), color::Background);
     ASSERT_EQ(s.recordedTexts().size(), 1u);
     EXPECT_EQ(s.recordedTexts()[0].text, cut);
 }
@@ -134,7 +134,7 @@ TEST(SurfaceText, TextFarOutsideKeepsAValidPosition)
     s.textxy(INT_MAX, INT_MIN, 1, QStringLiteral("Tor"));
     EXPECT_EQ(s.position().x(), INT_MAX);
     EXPECT_EQ(s.position().y(), INT_MIN);
-    EXPECT_EQ(s.pixel(832, 0), WindowBackground);
+    EXPECT_EQ(s.pixel(832, 0), color::Background);
 }
 
 TEST(SurfaceText, ClearRestoresTheWindowFontMetrics)

@@ -79,7 +79,7 @@ TEST_F(Screens, At1366x768TheDesignIsUnchanged)
         << "the drawing differs from the design's picture";
     // Right of the drawing the window's face, not a larger picture.
     EXPECT_EQ(shot.pixel(area.right(), area.center().y()), Yellow);
-    EXPECT_EQ(shot.pixel(area.right() + 1, area.center().y()), WindowBackground);
+    EXPECT_EQ(shot.pixel(area.right() + 1, area.center().y()), color::Background);
 }
 
 TEST_F(Screens, At1920x1080TheMaximisedWindowIsFilled)

@@ -42,7 +42,7 @@ Ink inkIn(const QImage& shot, QRect button)
 int barWidth(const QImage& shot, QPoint from, QPoint step, int limit)
 {
     int n = 0;
-    for (QPoint p = from; n < limit && shot.pixel(p) != WindowBackground; p += step)
+    for (QPoint p = from; n < limit && shot.pixel(p) != color::Background; p += step)
         ++n;
     return n;
 }

@@ -4,6 +4,7 @@
 
 #include "base/language.h"
 #include "scene/describe.h"
+#include "scene/functionlabel.h"
 
 #include <QCoreApplication>
 
@@ -98,4 +99,28 @@ TEST_F(EnglishPicture, DescriptionForScreenReaders)
     EXPECT_EQ(describePicture(s), QStringLiteral("Ski slope: f(x) = -0.2 x cubed + 0.585 x squared + 0.5. "
                                                  "Skier at Xo = %1. Slope f'(Xo) = ?.")
                                       .arg(st(1, 4, s.Xo).replace(QLatin1Char('.'), QLatin1Char(','))));
+}
+
+// The worksheet's line and the spoken form of each built-in formula come from
+// the one formula table, under its context, in the built translation.
+TEST_F(EnglishPicture, EveryFormOfTheFiveFormulasIsTranslated)
+{
+    struct Case {
+        const char* line;
+        const char* spoken;
+    };
+    const Case english[] = {
+        {"f(x) = 0.02 x²", "f(x) = 0.02 x squared"},
+        {"f(x) = - 0.2 x³ + 0.585 x² + 0.5", "f(x) = -0.2 x cubed + 0.585 x squared + 0.5"},
+        {"f(x) = 0.6 x⁵ - x³", "f(x) = 0.6 x to the power 5 - x cubed"},
+        {"f(x) = x³", "f(x) = x cubed"},
+        {"f(x) = x² - 4.3 x - 0.1 * |x - 2| + 1.6",
+         "f(x) = x squared - 4.3 x - 0.1 times the absolute value of (x - 2) + 1.6"},
+    };
+    for (int n = 1; n <= 5; ++n) {
+        EXPECT_EQ(formulaLine(n), QString::fromUtf8(english[n - 1].line)) << n;
+        EXPECT_EQ(formulaSpoken(n), QString::fromUtf8(english[n - 1].spoken)) << n;
+    }
+    EXPECT_EQ(formulaLine(0), QString());
+    EXPECT_EQ(formulaSpoken(6), QString());
 }

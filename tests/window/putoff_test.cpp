@@ -101,7 +101,7 @@ TEST(PutOffWindow, TheBlankLessonPictureIsPaintedAsTheMadeOne)
         // The picture shows around the start panel: its last column and row.
         QWidget* box = window.control(Control::ZeichenFlaeche1);
         const QPoint corner = box->mapTo(&window, QPoint(box->width() - 1, box->height() - 1));
-        EXPECT_EQ(made.pixel(corner), WindowBackground) << "k = " << k;
+        EXPECT_EQ(made.pixel(corner), color::Background) << "k = " << k;
     }
     MainWindow shown(nullptr, {.putOff = true});
     showAndWait(shown);
@@ -109,7 +109,7 @@ TEST(PutOffWindow, TheBlankLessonPictureIsPaintedAsTheMadeOne)
     EXPECT_TRUE(shown.core().ZeichenFlaeche1.isBlank());
     button(shown, Control::ButStart1)->click();
     EXPECT_FALSE(shown.core().ZeichenFlaeche1.isBlank());
-    EXPECT_NE(shown.core().ZeichenFlaeche1.pixel(400, 300), WindowBackground);  // the lesson's black ground
+    EXPECT_NE(shown.core().ZeichenFlaeche1.pixel(400, 300), color::Background);  // the lesson's black ground
 }
 
 // At a scale other than 1 the start picture is drawn on another thread; the

@@ -209,7 +209,7 @@ TEST_F(WindowTest, StartButtonOpensLessonOne)
     int drawn = 0;
     for (QPoint p : {QPoint(100, 100), QPoint(400, 300), QPoint(700, 500), QPoint(20, 650)}) {
         EXPECT_EQ(QColor(shown.pixel(p)), QColor(surface.pixel(p.x(), p.y()))) << p.x() << "," << p.y();
-        drawn += surface.pixel(p.x(), p.y()) != WindowBackground;
+        drawn += surface.pixel(p.x(), p.y()) != color::Background;
     }
     EXPECT_GT(drawn, 0);
 }
