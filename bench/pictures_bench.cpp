@@ -265,7 +265,7 @@ void BM_Drag200Steps(benchmark::State& state)
         l.c.s = start;
         int direction = 1;
         for (int steps = 0; steps < 200;) {
-            const double column = pointColumn(l.c.s, DragPoint::Skier) + direction * l.c.s.Schrittweite * l.c.s.FaktorX;
+            const double column = pointColumn(l.c, DragPoint::Skier) + direction * l.c.s.Schrittweite * l.c.s.FaktorX;
             const DragOutcome out = dragTo(l.c, DragPoint::Skier, column);
             steps += out.steps;
             if (out.refused || out.steps == 0)

@@ -63,10 +63,10 @@ bool PictureInput::press(QPointF pos)
     if (busy_() || held_ != DragPoint::None)
         return false;
     const QPointF at = design(pos);
-    held_ = hitTest(core_.s, at);
+    held_ = hitTest(core_, at);
     if (held_ == DragPoint::None)
         return false;
-    grabOffset_ = at.x() - pointColumn(core_.s, held_);
+    grabOffset_ = at.x() - pointColumn(core_, held_);
     lastNote_.clear();
     box_->setCursor(Qt::ClosedHandCursor);
     return true;
@@ -94,7 +94,7 @@ void PictureInput::release(QPointF pos)
 
 void PictureInput::hover(QPointF pos)
 {
-    if (!busy_() && hitTest(core_.s, design(pos)) != DragPoint::None)
+    if (!busy_() && hitTest(core_, design(pos)) != DragPoint::None)
         box_->setCursor(Qt::OpenHandCursor);
     else
         box_->unsetCursor();

@@ -34,14 +34,19 @@ int roundToPixel(long double v)
 
 } // namespace
 
+int shareToPixel(int size, long double share)
+{
+    return roundToPixel(size * share);
+}
+
 void GrafikEckenInit(ProgramState& s, long double links, long double rechts, long double oben,
                      long double unten, long double rahmenLinks)
 {
-    s.FensterRechts = roundToPixel(s.BildBreite * rechts);
-    s.FensterLinks = roundToPixel(s.BildBreite * links);
-    s.FensterOben = roundToPixel(s.BildHoehe * oben);
-    s.FensterUnten = roundToPixel(s.BildHoehe * unten);
-    s.RahmenLinks = roundToPixel(s.BildBreite * rahmenLinks);
+    s.FensterRechts = shareToPixel(s.BildBreite, rechts);
+    s.FensterLinks = shareToPixel(s.BildBreite, links);
+    s.FensterOben = shareToPixel(s.BildHoehe, oben);
+    s.FensterUnten = shareToPixel(s.BildHoehe, unten);
+    s.RahmenLinks = shareToPixel(s.BildBreite, rahmenLinks);
 }
 
 void GrafikFaktorenSetzen(ProgramState& s)
@@ -54,13 +59,37 @@ void GrafikFaktorenSetzen(ProgramState& s)
     s.VerschiebungY = s.BildHoehe - s.FensterUnten;
 }
 
+PlotMapping plotMapping(const ProgramState& s)
+{
+    return {s.XMin, s.YMin, s.FaktorX, s.FaktorY, s.VerschiebungX, s.VerschiebungY, s.BildHoehe};
+}
+
+int PlotMapping::pixelX(long double x) const
+{
+    return roundToPixel((x - XMin) * (long double)FaktorX + VerschiebungX);
+}
+
+int PlotMapping::pixelY(long double y) const
+{
+    return roundToPixel((long double)BildHoehe - (y - YMin) * (long double)FaktorY - VerschiebungY);
+}
+
+long double PlotMapping::worldX(double px) const
+{
+    return XMin + ((long double)px - VerschiebungX) / FaktorX;
+}
+
+long double PlotMapping::worldY(double py) const
+{
+    return YMin + ((long double)BildHoehe - VerschiebungY - py) / FaktorY;
+}
+
 int NormX(const ProgramState& s, long double x)
 {
-    return roundToPixel((x - s.XMin) * (long double)s.FaktorX + s.VerschiebungX);
+    return plotMapping(s).pixelX(x);
 }
 
 int NormY(const ProgramState& s, long double y)
 {
-    return roundToPixel((long double)s.BildHoehe - (y - s.YMin) * (long double)s.FaktorY -
-                        s.VerschiebungY);
+    return plotMapping(s).pixelY(y);
 }

@@ -4,8 +4,25 @@
 
 #include "base/state.h"
 
+// The pixel at this share of a picture's width or height.
+int shareToPixel(int size, long double share);
 void GrafikEckenInit(ProgramState& s, long double links, long double rechts, long double oben,
                      long double unten, long double rahmenLinks);
 void GrafikFaktorenSetzen(ProgramState& s);
 int NormX(const ProgramState& s, long double x);
 int NormY(const ProgramState& s, long double y);
+
+// One view's mapping between world and picture pixels, both ways: the
+// pixel of a world place as NormX/NormY round it, and the world place under
+// a pixel (not rounded, so it also takes places between pixels).
+struct PlotMapping {
+    double XMin = 0, YMin = 0, FaktorX = 0, FaktorY = 0;
+    int VerschiebungX = 0, VerschiebungY = 0, BildHoehe = 0;
+
+    int pixelX(long double x) const;
+    int pixelY(long double y) const;
+    // Not finite when the view has no width or height.
+    long double worldX(double px) const;
+    long double worldY(double py) const;
+};
+PlotMapping plotMapping(const ProgramState& s);

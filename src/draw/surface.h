@@ -52,11 +52,15 @@ struct TextRecord {
 // The cell of a text width x height placed at (x, y) by textxy's mode.
 QRect textCell(int x, int y, int mode, int width, int height);
 
+// The picture's size in design pixels.
+inline constexpr int PictureWidth = 833;
+inline constexpr int PictureHeight = 706;
+
 inline constexpr int WindowFontHeight = 11;
 
 class Surface {
 public:
-    explicit Surface(int width = 833, int height = 706);
+    explicit Surface(int width = PictureWidth, int height = PictureHeight);
     ~Surface();
     Surface(const Surface& other);
     Surface& operator=(const Surface& other);

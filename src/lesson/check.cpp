@@ -195,7 +195,7 @@ void ButSteigungPruefenClick(Session& c)
         listSolutions(c);
         if (s.Momentanmodus)
             markTrace(s, s.Xo);
-        GeschwindigkeitEinzeichnen(s, true);
+        drawPicture(c);
         c.ui.surfaceChanged();
     }
 

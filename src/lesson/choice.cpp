@@ -33,7 +33,7 @@ void showFunctionPanel(Session& c, bool on)
 
 void frame(Session& c)
 {
-    GeschwindigkeitEinzeichnen(c.s, true);
+    drawPicture(c);
     c.ui.rideFrame();
 }
 

@@ -3,8 +3,6 @@
 
 #include "base/keystate.h"
 #include "lesson/commands.h"
-#include "math/functions.h"
-#include "scene/pixels.h"
 #include "session/session.h"
 
 #include <QCoreApplication>
@@ -12,9 +10,6 @@
 #include <QPolygonF>
 #include <algorithm>
 #include <cmath>
-
-using scenepx::nx;
-using scenepx::ny;
 
 namespace {
 
@@ -27,64 +22,47 @@ constexpr double LineReach = 6;
 // on a nearby curve point (closer than half the hit radius) still takes that.
 constexpr double InsideFigure = 0.5;
 
-long double f(const ProgramState& s, long double x) { return Zuweisung(s, 1, x); }
-
-double distanceToSegment(QPointF p, QPointF a, QPointF b)
+double distanceToSegment(QPointF p, QLineF l)
 {
-    const QPointF ab = b - a;
+    const QPointF ab = l.p2() - l.p1();
     const double len2 = QPointF::dotProduct(ab, ab);
-    const double t = len2 > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / len2, 0.0, 1.0) : 0.0;
-    return QLineF(p, a + t * ab).length();
+    const double t = len2 > 0 ? std::clamp(QPointF::dotProduct(p - l.p1(), ab) / len2, 0.0, 1.0) : 0.0;
+    return QLineF(p, l.p1() + t * ab).length();
 }
 
-// The arrow under a point and its plumb line to the plot's bottom edge, as
-// the triangle layer draws them from the row yb.
-double distanceToMarker(const ProgramState& s, QPointF p, int column, int yb)
+// The arrow under a point and its plumb line to the plot's bottom edge.
+double distanceToMarker(QPointF p, const ArrowShape& a)
 {
-    const int yu = ny(s, s.YMin);
-    const double top = std::min(yb + 10, yu);
-    const double bottom = std::max(yb + 50, yu);
-    return distanceToSegment(p, QPointF(column, top), QPointF(column, bottom));
+    return std::min(distanceToSegment(p, QLineF(a.shaft)), distanceToSegment(p, QLineF(a.plumb)));
+}
+
+double distance(QPointF p, QPoint q)
+{
+    return QLineF(p, QPointF(q)).length();
 }
 
 // How far, in hit radii, the press is from the skier; above 1 is a miss.
-double skierScore(const ProgramState& s, QPointF p, bool markerIsShared)
+double skierScore(const PictureGeometry& g, QPointF p, bool markerIsShared)
 {
-    const int pxo = nx(s, s.Xo);
-    const int pyo = ny(s, f(s, s.Xo));
-    double score = QLineF(p, QPointF(pxo, pyo)).length() / HitRadius;
-    if (!markerIsShared) {
-        const bool falling = s.SteigungGerechnet < 0 && s.X > s.Xo;
-        const int yb = falling ? ny(s, f(s, s.X)) : pyo;
-        score = std::min(score, distanceToMarker(s, p, pxo, yb) / MarkerHalfWidth);
-    }
-    if (!s.TalwedlerSichtbar)
+    double score = distance(p, g.skierPoint) / HitRadius;
+    if (!markerIsShared)
+        score = std::min(score, distanceToMarker(p, g.arrowXo) / MarkerHalfWidth);
+    if (!g.skier.shown)
         return score;
-    QPolygonF body;
-    for (const BildPunkt& b : s.FigurPolygon)
-        body << QPointF(b.x, b.y);
-    const auto& fig = s.FigurBild;
-    const double lines = std::min(distanceToSegment(p, {double(fig[23].x), double(fig[23].y)},
-                                                    {double(fig[24].x), double(fig[24].y)}),
-                                  distanceToSegment(p, {double(fig[25].x), double(fig[25].y)},
-                                                    {double(fig[26].x), double(fig[26].y)}));
-    if (body.containsPoint(p, Qt::WindingFill) || lines <= LineReach)
+    const double lines = std::min(distanceToSegment(p, QLineF(g.skier.pole)), distanceToSegment(p, QLineF(g.skier.skis)));
+    if (QPolygonF(g.skier.body).containsPoint(p, Qt::WindingFill) || lines <= LineReach)
         score = std::min(score, InsideFigure);
     return score;
 }
 
 // The same for the second point: its curve point, the triangle's corner in
 // its column and its arrow.
-double secondScore(const ProgramState& s, QPointF p)
+double secondScore(const PictureGeometry& g, QPointF p)
 {
-    const int px = nx(s, s.X);
-    const int py = ny(s, f(s, s.X));
-    const int pyo = ny(s, f(s, s.Xo));
-    double score = QLineF(p, QPointF(px, py)).length() / HitRadius;
-    // A falling secant with X on the right has its corner under Xo.
-    if (!(s.SteigungGerechnet < 0 && s.X > s.Xo))
-        score = std::min(score, QLineF(p, QPointF(px, pyo)).length() / HitRadius);
-    return std::min(score, distanceToMarker(s, p, px, std::max(py, pyo)) / MarkerHalfWidth);
+    double score = distance(p, g.secondPoint) / HitRadius;
+    if (g.triangle.corner.x() == g.secondPoint.x())
+        score = std::min(score, distance(p, g.triangle.corner) / HitRadius);
+    return std::min(score, distanceToMarker(p, g.arrowX) / MarkerHalfWidth);
 }
 
 struct Places {
@@ -162,13 +140,15 @@ DragOutcome dragSecond(Session& c, long double target)
 
 }  // namespace
 
-DragPoint hitTest(const ProgramState& s, QPointF design)
+DragPoint hitTest(const Session& c, QPointF design)
 {
-    if (s.AktiveZeichenflaeche == nullptr)
+    const PictureGeometry& g = c.picture;
+    if (!lessonRunning(c) || !g.drawn)
         return DragPoint::None;
-    const bool shared = nx(s, s.X) == nx(s, s.Xo);
-    const double skier = skierScore(s, design, shared && !s.Momentanmodus);
-    const double second = s.Momentanmodus ? 2.0 : secondScore(s, design);
+    const bool momentan = c.s.Momentanmodus;
+    const bool shared = g.secondPoint.x() == g.skierPoint.x();
+    const double skier = skierScore(g, design, shared && !momentan);
+    const double second = momentan ? 2.0 : secondScore(g, design);
     if (skier <= 1 && skier <= second)
         return DragPoint::Skier;
     if (second <= 1)
@@ -176,23 +156,16 @@ DragPoint hitTest(const ProgramState& s, QPointF design)
     return DragPoint::None;
 }
 
-double pointColumn(const ProgramState& s, DragPoint p)
+double pointColumn(const Session& c, DragPoint p)
 {
-    return nx(s, p == DragPoint::Second ? s.X : s.Xo);
-}
-
-long double worldAt(const ProgramState& s, double designX)
-{
-    if (s.FaktorX == 0)
-        return s.Xo;
-    return s.XMin + (static_cast<long double>(designX) - s.VerschiebungX) / s.FaktorX;
+    return (p == DragPoint::Second ? c.picture.secondPoint : c.picture.skierPoint).x();
 }
 
 DragOutcome dragTo(Session& c, DragPoint p, double designX)
 {
     if (!lessonRunning(c) || p == DragPoint::None)
         return {};
-    const long double target = worldAt(c.s, designX);
+    const long double target = c.picture.mapping.worldX(designX);
     if (!std::isfinite(target))
         return {};
     if (p == DragPoint::Skier)

@@ -9,7 +9,6 @@
 #include <QString>
 
 struct Session;
-struct ProgramState;
 
 enum class DragPoint { None, Skier, Second };
 
@@ -23,13 +22,11 @@ inline constexpr double MarkerHalfWidth = 12;
 // curve point, its arrow) or, in lesson 1, the second point X (its curve
 // point, the triangle's corner below or above it, its arrow). The nearer one
 // wins; None before a lesson and away from both.
-DragPoint hitTest(const ProgramState& s, QPointF design);
+// The shapes are those of the last picture drawn.
+DragPoint hitTest(const Session& c, QPointF design);
 
 // Design x of the column the point stands in.
-double pointColumn(const ProgramState& s, DragPoint p);
-
-// World x under a design column of the plot.
-long double worldAt(const ProgramState& s, double designX);
+double pointColumn(const Session& c, DragPoint p);
 
 struct DragOutcome {
     int steps = 0;         // commands that moved the point

@@ -6,11 +6,11 @@
 
 #include "session/session.h"
 #include "draw/coordsystem.h"
-#include "draw/mapping.h"
 #include "lesson/choice.h"
 #include "navigation/initialview.h"
 #include "math/ownfunction.h"
 #include "math/numbers.h"
+#include "scene/geometry.h"
 #include "scene/scene.h"
 #include "scene/skier.h"
 
@@ -80,9 +80,7 @@ void resetRecords(Session& c)
 void placePlotWindow(Session& c)
 {
     ProgramState& s = c.s;
-    s.BildBreite = c.ZeichenFlaeche1.width();
-    s.BildHoehe = c.ZeichenFlaeche1.height();
-    GrafikEckenInit(s, 0.1L, 0.95L, 0.08L, 0.86L, 0.0L);
+    placeLessonPlot(s, c.ZeichenFlaeche1.width(), c.ZeichenFlaeche1.height());
     c.ui.addLine(Control::ListBox1, QCoreApplication::translate("Lesson", "Graf") + QString::number(s.FunktionsNummer));
 }
 
@@ -108,7 +106,7 @@ void drawFirstPicture(Session& c)
     KoordinatenSystem(s, Black, true);
     BereichsInit(s);
     KoordinatenSystem(s, Black, true);
-    GeschwindigkeitEinzeichnen(s, true);
+    drawPicture(c);
     c.ui.surfaceChanged();
 }
 

@@ -5,6 +5,8 @@
 #include "math/ownfunction.h"
 #include "navigation/ownview.h"
 #include "math/trace.h"
+#include "scene/geometry.h"
+#include "scene/skier.h"
 
 namespace {
 
@@ -42,10 +44,7 @@ bool ownInit(ProgramState& s)
 {
     if (s.FunktionsNummer != OwnFunctionNumber || !s.Eigene)
         return false;
-    PlotSize plot;
-    if (s.FensterRechts > s.FensterLinks && s.FensterUnten > s.FensterOben)
-        plot = {s.FensterRechts - s.FensterLinks, s.FensterUnten - s.FensterOben};
-    const std::optional<OwnView> v = ownView(*s.Eigene, s.Momentanmodus, plot);
+    const std::optional<OwnView> v = ownView(*s.Eigene, s.Momentanmodus, plannedGeometry(s));
     if (!v)
         return false;
     s.Xo = v->Xo;
@@ -69,7 +68,7 @@ void finishInit(ProgramState& s)
     s.Stuetzstellen = 600;
     s.Gespiegelt = false;
     AutoSkal(s);
-    s.TalwedlerGroesse = 0.65;
+    s.TalwedlerGroesse = SkierStartSize;
     AbleitungsFeldSetzen(s);
 }
 

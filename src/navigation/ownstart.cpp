@@ -3,20 +3,15 @@
 
 #include "base/state.h"
 #include "math/ownfunction.h"
+#include "scene/skier.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-// Pixels the skier reaches out from the point under its skis (the figure at
-// its start size), and the rows the value panel takes at the top.
-constexpr double SkierReach = 45;
-constexpr double SkierFoot = 20;
-constexpr double PanelRows = 120;
-// Steepest drawn slope (pixels up per pixel across) a start may have, and
-// how much it may turn between neighbouring places near the start.
-constexpr double SteepestStart = 1.5;
+// How much the drawn slope may turn between neighbouring places near the
+// start.
 constexpr double LargestTurn = 0.6;
 // Pixels to keep between the skier and a pole, gap or kink.
 constexpr double ClearPixels = 24;
@@ -26,8 +21,12 @@ constexpr int SecantSamples = 16;
 struct Frame {
     const OwnFunction& fn;
     const OwnView& v;
+    const PictureGeometry& picture;
     double fx, fy;  // pixels per unit
     int width, height;
+    // How far the figure reaches from its point: every way, and down while
+    // it leans on a start's slope.
+    double reach, depth;
 
     double px(double x) const { return (x - v.XMin) * fx; }
     double py(double y) const { return (v.YMax - y) * fy; }
@@ -47,13 +46,22 @@ bool unbroken(const Frame& fr, double a, double b)
     return true;
 }
 
+// The figure at the point (px, py) of the plot stands inside the frame and
+// below the value panel.
+bool figureInside(const Frame& fr, double px, double py)
+{
+    const PictureGeometry& g = fr.picture;
+    return px >= fr.reach && px <= fr.width - fr.reach && g.plot.top + py - fr.reach >= g.panelBottom &&
+           py + fr.depth <= fr.height;
+}
+
 // The curve near xo is smooth, not steep, and away from poles, gaps and kinks;
 // the skier's figure fits between the value panel and the frame.
 bool clearStart(const Frame& fr, double xo, double step)
 {
     const double y0 = fr.fn.f(xo);
     const double px = fr.px(xo), py = fr.py(y0);
-    if (!(px >= SkierReach && px <= fr.width - SkierReach && py >= PanelRows && py <= fr.height - SkierFoot))
+    if (!figureInside(fr, px, py))
         return false;
     const long double m = fr.fn.slope(xo);
     if (!(std::fabs(m * fr.fy / fr.fx) <= SteepestStart))
@@ -105,9 +113,12 @@ bool search(const Frame& fr, OwnView& v, double delta, bool strict)
 
 }  // namespace
 
-bool chooseStart(const OwnFunction& fn, OwnView& v, double delta, PlotSize plot)
+bool chooseStart(const OwnFunction& fn, OwnView& v, double delta, const PictureGeometry& picture)
 {
-    const Frame fr{fn, v, plot.width / (v.XMax - v.XMin), plot.height / (v.YMax - v.YMin), plot.width, plot.height};
+    const int width = picture.plot.width(), height = picture.plot.height();
+    const double reach = skierReach(picture.skierSize);
+    const double depth = skierDepth(picture.skierSize, SteepestStart);
+    const Frame fr{fn, v, picture, width / (v.XMax - v.XMin), height / (v.YMax - v.YMin), width, height, reach, depth};
     if (delta == 0)
         return search(fr, v, 0, true) || search(fr, v, 0, false);
     // A shorter triangle where the first one would reach across a pole.

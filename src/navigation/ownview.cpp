@@ -98,7 +98,7 @@ XRange shapeRange(const OwnFunction& fn)
     return {std::floor(lo / grid) * grid, std::ceil(hi / grid) * grid};
 }
 
-std::optional<OwnView> ownView(const OwnFunction& fn, bool momentan, PlotSize plot)
+std::optional<OwnView> ownView(const OwnFunction& fn, bool momentan, const PictureGeometry& picture)
 {
     OwnView v;
     const XRange x = fn.rangeGiven ? XRange{fn.from, fn.to} : shapeRange(fn);
@@ -110,7 +110,7 @@ std::optional<OwnView> ownView(const OwnFunction& fn, bool momentan, PlotSize pl
     v.SchrittStufe = startLevel(width);
     const double step = Schrittweiten[v.SchrittStufe];
     const double delta = momentan ? 0 : std::max(1.0, std::nearbyint(width / 6 / step)) * step;
-    if (!chooseStart(fn, v, delta, plot))
+    if (!chooseStart(fn, v, delta, picture))
         return std::nullopt;
     // The skier's point is always in the picture, also where no start away
     // from trouble was found.

@@ -4,6 +4,8 @@
 // the top, a zoom level and a starting point away from trouble.
 #pragma once
 
+#include "scene/geometry.h"
+
 #include <optional>
 
 struct OwnFunction;
@@ -16,15 +18,11 @@ struct OwnView {
     double Fahrtrichtung = 1;
 };
 
-// The plot window in pixels; the design's is 708 x 551.
-struct PlotSize {
-    int width = 708;
-    int height = 551;
-};
-
 // Nothing when no point of the range has a value and a slope. In lesson 2
 // (momentan) the points start together, as they do for the built-in ones.
-std::optional<OwnView> ownView(const OwnFunction& fn, bool momentan, PlotSize plot = {});
+// The picture is the one the view will be drawn in, not drawn yet.
+std::optional<OwnView> ownView(const OwnFunction& fn, bool momentan,
+                               const PictureGeometry& picture = plannedGeometry());
 
 // The x range the first view shows when none was typed.
 struct XRange {

@@ -87,6 +87,17 @@ void drawStepNote(ProgramState& s, Surface& z, TextPlaces& texts)
     z.dsettextstyle(15, 0, Yellow);
 }
 
+// The picture's frame and mapping, and its two curve points.
+PictureGeometry pointsOf(const ProgramState& s)
+{
+    PictureGeometry g = plannedGeometry(s);
+    g.drawn = true;
+    g.skierSize = s.TalwedlerGroesse;
+    g.skierPoint = QPoint(scenepx::nx(s, s.Xo), scenepx::ny(s, Zuweisung(s, 1, s.Xo)));
+    g.secondPoint = QPoint(scenepx::nx(s, s.X), scenepx::ny(s, Zuweisung(s, 1, s.X)));
+    return g;
+}
+
 }  // namespace
 
 bool punkteGleich(const ProgramState& s)
@@ -95,7 +106,7 @@ bool punkteGleich(const ProgramState& s)
            static_cast<long double>(PunktAbstand);
 }
 
-void GeschwindigkeitEinzeichnen(ProgramState& s, bool RandLoeschen)
+PictureGeometry GeschwindigkeitEinzeichnen(ProgramState& s, bool RandLoeschen)
 {
     Surface& z = *s.AktiveZeichenflaeche;
     z.startRecordGroup();
@@ -112,11 +123,12 @@ void GeschwindigkeitEinzeichnen(ProgramState& s, bool RandLoeschen)
     z.setRecordTag(1);
     pv.PunkteGleich = punkteGleich(s);
     s.SteigungGerechnet = computeSlope(s, pv.PunkteGleich);
+    PictureGeometry& g = pv.geometry;
+    g = pointsOf(s);
 
     if (s.TalwedlerSichtbar) {
-        const double x0 = scenepx::nx(s, s.Xo);
-        const double y0 = scenepx::ny(s, Zuweisung(s, 1, s.Xo));
-        Talwedler(s, x0, y0, drawnSlope(s, s.SteigungGerechnet), s.TalwedlerGroesse);
+        Talwedler(s, g.skierPoint.x(), g.skierPoint.y(), drawnSlope(s, s.SteigungGerechnet), s.TalwedlerGroesse);
+        g.skier = skierShape(s);
     }
 
     z.dsettextstyle(20, 0, Yellow);
@@ -133,7 +145,9 @@ void GeschwindigkeitEinzeichnen(ProgramState& s, bool RandLoeschen)
     if (s.VerlaengerungSichtbar) Verlaengerung(s, pv);
     drawStepNote(s, z, texts);
     z.setRecordTag(0);
+    g.texts = texts.placedCells();
 
     Zeichnen(s);
     if (s.Momentanmodus) drawTrace(s);
+    return g;
 }

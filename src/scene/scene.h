@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/state.h"
+#include "scene/geometry.h"
 
 #include <QString>
 
@@ -21,9 +22,12 @@ struct PictureValues {
     bool ownLabelShown = false;
     QString ownLabelFormula;
     int ownLabelX = 300, ownLabelY = 120;
+    // Where the layers drew their parts.
+    PictureGeometry geometry;
 };
 
-void GeschwindigkeitEinzeichnen(ProgramState& s, bool RandLoeschen);
+// Draws the picture and says where its parts are.
+PictureGeometry GeschwindigkeitEinzeichnen(ProgramState& s, bool RandLoeschen);
 
 // The two points count as one (tangent instead of secant) when |X - Xo| is
 // below the double 1E-7; a difference of exactly that double is two points.

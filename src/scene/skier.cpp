@@ -5,6 +5,7 @@
 #include "draw/surface.h"
 #include "scene/pixels.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -20,6 +21,10 @@ const std::array<BildPunkt, FigurPunktAnzahl> FigurPunkte = {{
 
 namespace {
 using namespace color;
+
+// Template indices of the pole's two ends and the skis' two ends.
+constexpr int PoleTop = 23;
+constexpr int SkiBack = 25;
 
 PolarPunkt figurePoint(int i, double direction)
 {
@@ -47,6 +52,38 @@ double figureFacing(const ProgramState& s)
     return 1.0;
 }
 
+double skierReach(double size)
+{
+    long double far = 0;
+    for (const BildPunkt& p : FigurPunkte)
+        far = std::max(far, std::hypot(static_cast<long double>(p.x), static_cast<long double>(p.y)));
+    return static_cast<double>(far * size);
+}
+
+double skierDepth(double size, double steepest)
+{
+    // Leaning by up to the angle a lowers a template point (x, y), y >= 0,
+    // most at either end of the range: to |x| sin a - y cos a below the foot.
+    const long double a = std::atan(static_cast<long double>(steepest));
+    long double deepest = 0;
+    for (const BildPunkt& p : FigurPunkte)
+        deepest = std::max(deepest, std::fabs(static_cast<long double>(p.x)) * std::sin(a) - p.y * std::cos(a));
+    return static_cast<double>(deepest * size);
+}
+
+SkierShape skierShape(const ProgramState& s)
+{
+    const auto point = [&s](int i) { return QPoint(s.FigurBild[i].x, s.FigurBild[i].y); };
+    SkierShape shape;
+    shape.shown = true;
+    shape.body.reserve(FigurPolygonAnzahl);
+    for (const BildPunkt& b : s.FigurPolygon)
+        shape.body << QPoint(b.x, b.y);
+    shape.pole = QLine(point(PoleTop), point(PoleTop + 1));
+    shape.skis = QLine(point(SkiBack), point(SkiBack + 1));
+    return shape;
+}
+
 void TalwedlerInit(ProgramState& s)
 {
     for (int i = 0; i < FigurPunktAnzahl; ++i)
@@ -63,21 +100,17 @@ void Talwedler(ProgramState& s, double x0, double y0, double m, double groesse)
         s.FigurBild[i].x = scenepx::roundPixel(x0 - groesse * r * std::cos(a));
         s.FigurBild[i].y = scenepx::roundPixel(y0 - groesse * r * std::sin(a));
     }
-    std::vector<QPoint> outline;
-    outline.reserve(FigurPolygonAnzahl);
-    for (int i = 0; i < FigurPolygonAnzahl; ++i) {
+    for (int i = 0; i < FigurPolygonAnzahl; ++i)
         s.FigurPolygon[i] = s.FigurBild[i];
-        outline.emplace_back(s.FigurBild[i].x, s.FigurBild[i].y);
-    }
+    const SkierShape shape = skierShape(s);
 
     z.setPenColor(Orange);
     z.setFillColor(Blue);
-    z.polygon(outline);
+    z.polygon(std::vector<QPoint>(shape.body.begin(), shape.body.end()));
     z.dsetlinestyle(0, 3, 0.7);
     z.setPenColor(Orange);
-    const auto& f = s.FigurBild;
-    z.dline(f[23].x, f[23].y, f[24].x, f[24].y);
-    z.dline(f[25].x, f[25].y, f[26].x, f[26].y);
+    z.dline(shape.pole.x1(), shape.pole.y1(), shape.pole.x2(), shape.pole.y2());
+    z.dline(shape.skis.x1(), shape.skis.y1(), shape.skis.x2(), shape.skis.y2());
     z.dsetlinestyle(0, 1, 0.1);
     z.setPenColor(Yellow);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/state.h"
+#include "scene/geometry.h"
 
 extern const std::array<BildPunkt, FigurPunktAnzahl> FigurPunkte;
 
@@ -11,3 +12,15 @@ void TalwedlerInit(ProgramState& s);
 // from Fahrtrichtung until the next TalwedlerInit.
 double figureFacing(const ProgramState& s);
 void Talwedler(ProgramState& s, double x0, double y0, double m, double groesse);
+
+// The size the figure has in a lesson's first picture.
+inline constexpr double SkierStartSize = 0.65;
+// Pixels the figure of this size reaches out from the point under its
+// skis, whichever way it leans: its farthest template point.
+double skierReach(double size);
+// Pixels the figure of this size reaches below the point under its skis
+// while it leans on a drawn slope of at most `steepest` (pixels up per
+// pixel across), facing either way.
+double skierDepth(double size, double steepest);
+// Body, pole and skis of the figure the last Talwedler drew.
+SkierShape skierShape(const ProgramState& s);

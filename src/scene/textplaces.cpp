@@ -67,7 +67,9 @@ bool TextPlaces::placeExactly(const QStringList& forms, const std::vector<TextAn
     if (forms.isEmpty() || anchors.empty())
         return false;
     if (!active_) {
-        z_.textxy(anchors[0].x, anchors[0].y, anchors[0].mode, forms[0]);
+        const TextAnchor& a = anchors[0];
+        take(z_.textCellAt(a.x, a.y, a.mode, forms[0]));
+        z_.textxy(a.x, a.y, a.mode, forms[0]);
         return true;
     }
     for (const TextAnchor& a : anchors)

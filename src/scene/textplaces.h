@@ -25,6 +25,8 @@ public:
     // Inside the window and clear of every text placed so far.
     bool fits(const QRect& r) const;
     void take(const QRect& r) { taken_.push_back(r); }
+    // The cells of every text and block placed so far.
+    const std::vector<QRect>& placedCells() const { return taken_; }
 
     // Draws the first form (longest first) that fits at one of the anchors
     // or near it; false when none fits, and then nothing is drawn. Inactive:

@@ -5,6 +5,7 @@
 #include "math/functions.h"
 #include "math/numbers.h"
 #include "draw/palette.h"
+#include "scene/geometry.h"
 #include "scene/pixels.h"
 #include "scene/textplaces.h"
 
@@ -17,29 +18,25 @@ using scenepx::ny;
 
 namespace {
 
-struct Pixel {
-    int x = 0, y = 0;
-};
-
-// The corner and the two curve points of the triangle.
-struct TriangleCorners {
-    Pixel C, H, V;
-};
-
 long double f(const ProgramState& s, long double x) { return Zuweisung(s, 1, x); }
 
-// A falling secant with X right of Xo hangs its horizontal leg at f(X).
-bool fallingToTheRight(const ProgramState& s) { return s.SteigungGerechnet < 0 && s.X > s.Xo; }
+// Half the width and the height of an arrow's head.
+constexpr int ArrowBarb = 5;
 
-// Upward arrow 10 px under the leg row yb, and the plumb line to the bottom edge.
-void arrowWithPlumbLine(Surface& z, int px, int yb, int yu)
+void line(Surface& z, const QLine& l) { z.dline(l.x1(), l.y1(), l.x2(), l.y2()); }
+
+// Upward arrow with its plumb line to the bottom edge.
+ArrowShape arrowWithPlumbLine(Surface& z, int px, int yb, int yu)
 {
-    z.dline(px, yb + 10, px, yb + 50);
-    z.dline(px, yb + 10, px - 5, yb + 15);
-    z.dline(px, yb + 10, px + 5, yb + 15);
+    const ArrowShape a = arrowShape(px, yb, yu);
+    const QPoint head = a.shaft.p1();
+    line(z, a.shaft);
+    z.dline(head.x(), head.y(), head.x() - ArrowBarb, head.y() + ArrowBarb);
+    z.dline(head.x(), head.y(), head.x() + ArrowBarb, head.y() + ArrowBarb);
     z.dsetlinestyle(3, 1, 0.5);
-    z.dline(px, yb + 40, px, yu);
+    line(z, a.plumb);
     z.dsetlinestyle(0, 1, 0.5);
+    return a;
 }
 
 // The own function's arrows stay inside the plot when the curve point
@@ -47,17 +44,18 @@ void arrowWithPlumbLine(Surface& z, int px, int yb, int yu)
 int arrowRow(const PictureValues& pv, int yb, int yu)
 {
     if (!pv.texts->active()) return yb;
-    const int top = pv.texts->frame().top() - 10;
-    return std::max(top, std::min(yb, yu - 50));
+    const int top = pv.texts->frame().top() - ArrowGap;
+    return std::max(top, std::min(yb, yu - ArrowGap - ArrowLength));
 }
 
-void arrows(const ProgramState& s, const PictureValues& pv, Surface& z, int yu)
+// Each arrow hangs under the row of the triangle's leg that ends in its column.
+void arrows(const ProgramState& s, const PictureValues& pv, Surface& z, int yu, PictureGeometry& g)
 {
     z.setPenColor(Yellow);
     const int ybXo = fallingToTheRight(s) ? ny(s, f(s, s.X)) : ny(s, f(s, s.Xo));
-    arrowWithPlumbLine(z, nx(s, s.Xo), arrowRow(pv, ybXo, yu), yu);
+    g.arrowXo = arrowWithPlumbLine(z, nx(s, s.Xo), arrowRow(pv, ybXo, yu), yu);
     const int ybX = static_cast<int>(maximum(ny(s, f(s, s.X)), ny(s, f(s, s.Xo))));
-    arrowWithPlumbLine(z, nx(s, s.X), arrowRow(pv, ybX, yu), yu);
+    g.arrowX = arrowWithPlumbLine(z, nx(s, s.X), arrowRow(pv, ybX, yu), yu);
 }
 
 void levelLines(const ProgramState& s, const PictureValues& pv, Surface& z, int xl, int y0, int y1)
@@ -153,18 +151,10 @@ void distinctLabels(const ProgramState& s, const PictureValues& pv, int yu, int 
     }
 }
 
-TriangleCorners corners(const ProgramState& s)
-{
-    const int pxo = nx(s, s.Xo), px = nx(s, s.X);
-    const int pyo = ny(s, f(s, s.Xo)), py = ny(s, f(s, s.X));
-    if (fallingToTheRight(s)) return {{pxo, py}, {px, py}, {pxo, pyo}};
-    return {{px, pyo}, {pxo, pyo}, {px, py}};
-}
-
 // The eight pixels around a curve point.
-void pointMark(Surface& z, Pixel p)
+void pointMark(Surface& z, QPoint p)
 {
-    const int a = p.x, b = p.y;
+    const int a = p.x(), b = p.y();
     z.dline(a - 1, b - 1, a - 1, b + 1);
     z.dline(a - 1, b + 1, a + 1, b + 1);
     z.dline(a + 1, b + 1, a + 1, b - 1);
@@ -182,13 +172,13 @@ void deltaWithLetter(Surface& z, TextPlaces& texts, int mode, double dx, double 
 }
 
 // Delta X and Delta Y, always outside the triangle.
-void deltas(const ProgramState& s, const PictureValues& pv, Surface& z, const TriangleCorners& t)
+void deltas(const ProgramState& s, const PictureValues& pv, Surface& z, const TriangleShape& t)
 {
     TextPlaces& texts = *pv.texts;
     const int pxo = nx(s, s.Xo), px = nx(s, s.X);
     if (std::abs(px - pxo) > 40) {
         const int mx = scenepx::midPixel(px, pxo);
-        const int hy = t.C.y;
+        const int hy = t.corner.y();
         if (!(s.SteigungGerechnet > 0 && s.X < s.Xo)) {
             deltaWithLetter(z, texts, 9, mx + 2, hy + 5, {mx + 5, hy, 3}, "X");
         } else {
@@ -196,8 +186,8 @@ void deltas(const ProgramState& s, const PictureValues& pv, Surface& z, const Tr
         }
     }
     if (std::abs(ny(s, f(s, s.X)) - ny(s, f(s, s.Xo))) > 15) {
-        const int my = scenepx::midPixel(t.C.y, t.V.y);
-        const int vx = t.C.x;
+        const int my = scenepx::midPixel(t.corner.y(), t.verticalEnd.y());
+        const int vx = t.corner.x();
         if (s.SteigungGerechnet > 0 && s.X > s.Xo) {
             deltaWithLetter(z, texts, 7, vx + 13, my + 4, {vx + 15, my + 4, 1}, "Y");
         } else {
@@ -230,7 +220,7 @@ void Delta(Surface& z, int mode, int size, double x, double y)
     Delta1(z, l, t, size - 1, size - 1);
 }
 
-void Steigungsdreieck(ProgramState& s, const PictureValues& given)
+void Steigungsdreieck(ProgramState& s, PictureValues& given)
 {
     Surface& z = *s.AktiveZeichenflaeche;
     // Drawn on its own, the layer puts its texts where designed.
@@ -239,7 +229,7 @@ void Steigungsdreieck(ProgramState& s, const PictureValues& given)
     if (!pv.texts) pv.texts = &designed;
     const int yu = ny(s, s.YMin);
     const int xl = nx(s, s.XMin);
-    arrows(s, pv, z, yu);
+    arrows(s, pv, z, yu, given.geometry);
 
     const int k = pv.AbleitungZeigen ? 2 : 1;
     const int y0 = ny(s, Zuweisung(s, k, s.Xo));
@@ -253,11 +243,12 @@ void Steigungsdreieck(ProgramState& s, const PictureValues& given)
     }
 
     z.setPenColor(White);
-    const TriangleCorners t = corners(s);
-    z.dline(t.C.x, t.C.y, t.H.x, t.H.y);
-    z.dline(t.C.x, t.C.y, t.V.x, t.V.y);
-    pointMark(z, t.H);
-    pointMark(z, t.V);
+    const TriangleShape t = triangleShape(s);
+    given.geometry.triangle = t;
+    line(z, QLine(t.corner, t.horizontalEnd));
+    line(z, QLine(t.corner, t.verticalEnd));
+    pointMark(z, t.horizontalEnd);
+    pointMark(z, t.verticalEnd);
 
     if (!pv.PunkteGleich) deltas(s, pv, z, t);
 }

@@ -9,4 +9,6 @@ class Surface;
 
 void Delta(Surface& z, int mode, int size, double x, double y);
 void Delta1(Surface& z, int x, int y, int height, int width);
-void Steigungsdreieck(ProgramState& s, const PictureValues& pv);
+// Draws the triangle and the arrows and puts their shapes into
+// pv.geometry.
+void Steigungsdreieck(ProgramState& s, PictureValues& pv);

@@ -81,7 +81,7 @@ void lesson2(ProgramState& s, PictureValues& pv, Surface& z)
     const auto lineAt = [&](int d) {
         return shortLabel(s, pv.PunkteGleich, std::min(d, 4)) + (shown ? st(1, d, s.SteigungGerechnet) : "?");
     };
-    pv.texts->place(shorterForms(line, 5, lineAt), {{95, 120, 1}});
+    pv.texts->place(shorterForms(line, 5, lineAt), {{95, PanelBottom, 1}});
     if (s.ComputerRechnet) markTrace(s, s.Xo);
 }
 
@@ -99,7 +99,7 @@ void rightColumn(const ProgramState& s, const PictureValues& pv, Surface& z)
                         {{650, 90, 1}});
     }
     pv.texts->place(QCoreApplication::translate("ValuePanel", "Guthaben     : ") + QString::number(s.Guthaben),
-                    {{650, 120, 1}});
+                    {{650, PanelBottom, 1}});
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 
 #include <QString>
 
+// The panel's last line ends on this row of the picture.
+inline constexpr int PanelBottom = 120;
+
 QString Steigungsbeschriftung(ProgramState& s, bool PunkteGleich);
 // Whether the slope check has recorded the pair (P, v) for the current function.
 bool pairRecorded(const ProgramState& s, long double P, long double v);

@@ -35,8 +35,13 @@ void redraw(Session& c)
     c.ZeichenFlaeche1.clear();
     // Before a lesson there is no view to draw; the scene needs its surface.
     if (lessonRunning(c))
-        GeschwindigkeitEinzeichnen(c.s, true);
+        drawPicture(c);
     c.ui.surfaceChanged();
+}
+
+void drawPicture(Session& c)
+{
+    c.picture = GeschwindigkeitEinzeichnen(c.s, true);
 }
 
 void focusKeys(Session& c)

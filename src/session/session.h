@@ -7,6 +7,7 @@
 #include "base/ui.h"
 #include "draw/surface.h"
 #include "base/keystate.h"
+#include "scene/geometry.h"
 
 struct Session {
     explicit Session(UiPort& port) : ui(port) {}
@@ -17,6 +18,8 @@ struct Session {
     Surface ZeichenFlaeche1;
     UiPort& ui;
     KeyState keys;
+    // Where the parts of the last picture drawn are.
+    PictureGeometry picture;
 };
 
 // The texts set when the window is created.
@@ -24,6 +27,8 @@ void OnCreate(UiPort& ui);
 
 // Redraw: clear the surface, draw the whole scene, show it.
 void redraw(Session& c);
+// Draws the scene over the surface (as it is) and keeps its geometry.
+void drawPicture(Session& c);
 // Make ListBoxTaste the active control.
 void focusKeys(Session& c);
 // A lesson has started (a view and a drawing surface exist).

@@ -2,6 +2,7 @@
 // Tick spacing tables and AutoSkal on the lesson's plot window.
 #include "draw/axisscale.h"
 #include "draw/mapping.h"
+#include "lessonplot.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -19,13 +20,11 @@ double decimal(int m, int e)
 ProgramState view(double xmin, double xmax, double ymin)
 {
     ProgramState s;
-    s.BildBreite = 833;
-    s.BildHoehe = 706;
-    GrafikEckenInit(s, 0.1L, 0.95L, 0.08L, 0.86L, 0.0L);
+    placeLessonPlot(s);
     s.XMin = xmin;
     s.XMax = xmax;
     s.YMin = ymin;
-    s.YMax = ymin + (xmax - xmin) * 551.0 / 708.0;
+    s.YMax = ymin + sameScaleHeight(s, xmax - xmin);
     return s;
 }
 

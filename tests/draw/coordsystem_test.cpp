@@ -4,6 +4,7 @@
 #include "draw/coordsystem.h"
 #include "draw/mapping.h"
 #include "draw/surface.h"
+#include "lessonplot.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -17,9 +18,7 @@ class CoordSystem : public testing::Test {
 protected:
     void SetUp() override
     {
-        s.BildBreite = 833;
-        s.BildHoehe = 706;
-        GrafikEckenInit(s, 0.1L, 0.95L, 0.08L, 0.86L, 0.0L);
+        placeLessonPlot(s);
         s.StrichLaenge = 3;
         s.AktiveZeichenflaeche = &z;
         setWindow(-3, 24, -4);
@@ -31,7 +30,7 @@ protected:
         s.XMin = xmin;
         s.XMax = xmax;
         s.YMin = ymin;
-        s.YMax = ymin + (xmax - xmin) * 551.0 / 708.0;
+        s.YMax = ymin + sameScaleHeight(s, xmax - xmin);
         AutoSkal(s);
     }
 

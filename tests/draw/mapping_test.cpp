@@ -2,6 +2,7 @@
 // World-to-pixel mapping: the lesson's plot window, rounding, far-out values.
 #include "draw/mapping.h"
 #include "draw/surface.h"
+#include "lessonplot.h"
 
 #include <climits>
 #include <cmath>
@@ -13,9 +14,7 @@ namespace {
 ProgramState lessonWindow(double xmin, double xmax, double ymin, double ymax)
 {
     ProgramState s;
-    s.BildBreite = 833;
-    s.BildHoehe = 706;
-    GrafikEckenInit(s, 0.1L, 0.95L, 0.08L, 0.86L, 0.0L);
+    placeLessonPlot(s);
     s.XMin = xmin;
     s.XMax = xmax;
     s.YMin = ymin;

@@ -6,6 +6,7 @@
 #include "draw/mapping.h"
 #include "draw/ownaxes.h"
 #include "draw/surface.h"
+#include "lessonplot.h"
 
 #include <gtest/gtest.h>
 
@@ -38,9 +39,7 @@ class OwnAxes : public testing::Test {
 protected:
     void SetUp() override
     {
-        s.BildBreite = 833;
-        s.BildHoehe = 706;
-        GrafikEckenInit(s, 0.1L, 0.95L, 0.08L, 0.86L, 0.0L);
+        placeLessonPlot(s);
         s.StrichLaenge = 3;
         s.FunktionsNummer = OwnFunctionNumber;
         s.AktiveZeichenflaeche = &z;

@@ -225,7 +225,7 @@ public:
     std::string drag()
     {
         const QPointF press(pick(-50, 880), pick(-50, 750));
-        const DragPoint p = hitTest(c_.s, press);
+        const DragPoint p = hitTest(c_, press);
         const int column = pick(-200, 1030);
         const DragOutcome out = dragTo(c_, p, column);
         lastPictures_ = std::max(1, out.steps);

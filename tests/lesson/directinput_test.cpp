@@ -50,35 +50,35 @@ void expectSame(LessonCore& dragged, LessonCore& keyed)
 TEST(DirectInput, HitTestFindsTheSkierTheSecondPointOrNothing)
 {
     LessonCore none;
-    EXPECT_EQ(hitTest(none.s(), {400, 300}), DragPoint::None);
+    EXPECT_EQ(hitTest(none.c, {400, 300}), DragPoint::None);
 
     LessonCore l(1);
     const ProgramState& s = l.s();
     const QPointF xo = xoPoint(s), x = xPoint(s);
     ASSERT_GT(x.x() - xo.x(), 3 * HitRadius);  // the fixture keeps them apart
-    EXPECT_EQ(hitTest(s, xo), DragPoint::Skier);
-    EXPECT_EQ(hitTest(s, xo + QPointF(HitRadius - 1, 0)), DragPoint::Skier);
-    EXPECT_EQ(hitTest(s, x), DragPoint::Second);
-    EXPECT_EQ(hitTest(s, x + QPointF(0, -(HitRadius - 1))), DragPoint::Second);
+    EXPECT_EQ(hitTest(l.c, xo), DragPoint::Skier);
+    EXPECT_EQ(hitTest(l.c, xo + QPointF(HitRadius - 1, 0)), DragPoint::Skier);
+    EXPECT_EQ(hitTest(l.c, x), DragPoint::Second);
+    EXPECT_EQ(hitTest(l.c, x + QPointF(0, -(HitRadius - 1))), DragPoint::Second);
     // The triangle's corner in X's column at the height of f(Xo).
-    EXPECT_EQ(hitTest(s, QPointF(x.x(), xo.y())), DragPoint::Second);
+    EXPECT_EQ(hitTest(l.c, QPointF(x.x(), xo.y())), DragPoint::Second);
     // The arrows on the axis, both ends of the plumb line.
     const int yu = scenepx::ny(s, s.YMin);
-    EXPECT_EQ(hitTest(s, QPointF(xo.x() + MarkerHalfWidth - 1, yu - 2)), DragPoint::Skier);
-    EXPECT_EQ(hitTest(s, QPointF(x.x() - MarkerHalfWidth + 1, yu - 2)), DragPoint::Second);
+    EXPECT_EQ(hitTest(l.c, QPointF(xo.x() + MarkerHalfWidth - 1, yu - 2)), DragPoint::Skier);
+    EXPECT_EQ(hitTest(l.c, QPointF(x.x() - MarkerHalfWidth + 1, yu - 2)), DragPoint::Second);
     // The skier's head stands well above its curve point.
     QPointF head;
     for (int i : {11, 12, 13, 14})  // the corners of the head
         head += QPointF(s.FigurBild[i].x, s.FigurBild[i].y) / 4;
     ASSERT_GT(QLineF(xo, head).length(), HitRadius);
-    EXPECT_EQ(hitTest(s, head), DragPoint::Skier);
+    EXPECT_EQ(hitTest(l.c, head), DragPoint::Skier);
     // Empty sky between them, and the picture's far corner.
-    EXPECT_EQ(hitTest(s, QPointF((xo.x() + x.x()) / 2, 40)), DragPoint::None);
-    EXPECT_EQ(hitTest(s, QPointF(5, 5)), DragPoint::None);
-    EXPECT_EQ(hitTest(s, xo + QPointF(HitRadius + 4, HitRadius + 4)), DragPoint::None);
+    EXPECT_EQ(hitTest(l.c, QPointF((xo.x() + x.x()) / 2, 40)), DragPoint::None);
+    EXPECT_EQ(hitTest(l.c, QPointF(5, 5)), DragPoint::None);
+    EXPECT_EQ(hitTest(l.c, xo + QPointF(HitRadius + 4, HitRadius + 4)), DragPoint::None);
 
     LessonCore two(2);
-    EXPECT_EQ(hitTest(two.s(), xoPoint(two.s())), DragPoint::Skier);
+    EXPECT_EQ(hitTest(two.c, xoPoint(two.s())), DragPoint::Skier);
 }
 
 TEST(DirectInput, DragIsTheSequenceOfCommandKeys)

@@ -5,7 +5,9 @@
 #include "base/state.h"
 #include "math/ownfunction.h"
 #include "math/ownshape.h"
+#include "navigation/ownstart.h"
 #include "navigation/ownview.h"
+#include "scene/skier.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +17,7 @@
 namespace {
 
 const QLocale German(QLocale::German, QLocale::Germany);
-constexpr PlotSize Plot{708, 551};
+const PictureGeometry Picture = plannedGeometry();
 
 std::shared_ptr<const OwnFunction> read(const char* formula, const char* von = "", const char* bis = "")
 {
@@ -29,16 +31,18 @@ double heightShare(const OwnView& v, double a, double b)
     return std::fabs(a - b) / (v.YMax - v.YMin);
 }
 
-// The skier (45 pixels across and up from its point, 20 down) and the value panel (the
-// top 120 rows) are apart and inside the frame.
-void expectSkierInside(const OwnFunction& fn, const OwnView& v)
+// The skier (its reach across and up from its point, its depth down) is
+// inside the frame and below the value panel.
+void expectSkierInside(const OwnFunction& fn, const OwnView& v, const PictureGeometry& picture = Picture)
 {
-    const double px = (v.Xo - v.XMin) / (v.XMax - v.XMin) * Plot.width;
-    const double py = (v.YMax - fn.f(v.Xo)) / (v.YMax - v.YMin) * Plot.height;
-    EXPECT_GE(px, 45);
-    EXPECT_LE(px, Plot.width - 45);
-    EXPECT_GE(py, 120);
-    EXPECT_LE(py, Plot.height - 20);
+    const PlotWindow& plot = picture.plot;
+    const double reach = skierReach(picture.skierSize);
+    const double px = (v.Xo - v.XMin) / (v.XMax - v.XMin) * plot.width();
+    const double py = (v.YMax - fn.f(v.Xo)) / (v.YMax - v.YMin) * plot.height();
+    EXPECT_GE(px, reach);
+    EXPECT_LE(px, plot.width() - reach);
+    EXPECT_GE(plot.top + py - reach, picture.panelBottom);
+    EXPECT_LE(py + skierDepth(picture.skierSize, SteepestStart), plot.height());
 }
 
 struct Case {
@@ -71,7 +75,7 @@ const Case Cases[] = {
     {"sqrt(x)", "", "", [](const OwnFunction&, const OwnView& v) { inside(v, 0, 0); }},
     {"-x^2+4", "", "", [](const OwnFunction&, const OwnView& v) {
          // The apex stays below the rows of the value panel.
-         EXPECT_GE((v.YMax - 4) / (v.YMax - v.YMin), 120.0 / 551);
+         EXPECT_GE((v.YMax - 4) / (v.YMax - v.YMin), double(Picture.panelBottom) / Picture.plot.height());
          inside(v, -2, 0);
          inside(v, 2, 0);
      }},
@@ -147,7 +151,7 @@ TEST(OwnView, TextbookFunctionsGetAViewOfTheirShape)
         const auto fn = read(c.formula, c.von, c.bis);
         ASSERT_TRUE(fn);
         for (bool momentan : {false, true}) {
-            const std::optional<OwnView> v = ownView(*fn, momentan, Plot);
+            const std::optional<OwnView> v = ownView(*fn, momentan, Picture);
             ASSERT_TRUE(v);
             SCOPED_TRACE(testing::Message() << "view x " << v->XMin << ".." << v->XMax << " y " << v->YMin << ".."
                                             << v->YMax << " Xo " << v->Xo << " DeltaX " << v->DeltaX);
@@ -197,7 +201,7 @@ TEST(OwnView, TheSkierFacesDownhill)
         const auto fn = read(c.formula);
         ASSERT_TRUE(fn);
         for (bool momentan : {false, true})
-            EXPECT_EQ(ownView(*fn, momentan, Plot)->Fahrtrichtung, c.direction) << c.formula;
+            EXPECT_EQ(ownView(*fn, momentan, Picture)->Fahrtrichtung, c.direction) << c.formula;
     }
 }
 

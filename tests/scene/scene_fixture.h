@@ -10,6 +10,7 @@
 #include "math/numbers.h"
 #include "scene/scene.h"
 #include "scene/skier.h"
+#include "lessonplot.h"
 
 #include <QRect>
 #include <gtest/gtest.h>
@@ -30,9 +31,7 @@ protected:
     // Lesson 1 starts on function 1, lesson 2 on function 2.
     void start(int lesson)
     {
-        s.BildBreite = 833;
-        s.BildHoehe = 706;
-        GrafikEckenInit(s, 0.1L, 0.95L, 0.08L, 0.86L, 0);
+        placeLessonPlot(s);
         s.Momentanmodus = lesson == 2;
         s.FunktionsNummer = lesson == 2 ? 2 : 1;
         s.AktiveZeichenflaeche = &z;

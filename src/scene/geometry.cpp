@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "scene/geometry.h"
+
+#include "draw/surface.h"
+#include "math/functions.h"
+#include "scene/pixels.h"
+#include "scene/skier.h"
+#include "scene/valuepanel.h"
+
+namespace {
+
+// The plumb line leaves the arrow's shaft this far above its end.
+constexpr int PlumbFromEnd = 10;
+
+PlotWindow plotWindowOf(const ProgramState& s)
+{
+    return {s.FensterLinks, s.FensterOben, s.FensterRechts, s.FensterUnten};
+}
+
+}  // namespace
+
+void placeLessonPlot(ProgramState& s, int width, int height)
+{
+    s.BildBreite = width;
+    s.BildHoehe = height;
+    GrafikEckenInit(s, LessonPlot.left, LessonPlot.right, LessonPlot.top, LessonPlot.bottom, 0.0L);
+}
+
+ArrowShape arrowShape(int column, int legRow, int plotBottom)
+{
+    const int head = legRow + ArrowGap;
+    const int end = head + ArrowLength;
+    return {QLine(column, head, column, end), QLine(column, end - PlumbFromEnd, column, plotBottom)};
+}
+
+bool fallingToTheRight(const ProgramState& s)
+{
+    return s.SteigungGerechnet < 0 && s.X > s.Xo;
+}
+
+TriangleShape triangleShape(const ProgramState& s)
+{
+    using scenepx::nx;
+    using scenepx::ny;
+    const int pxo = nx(s, s.Xo), px = nx(s, s.X);
+    const int pyo = ny(s, Zuweisung(s, 1, s.Xo)), py = ny(s, Zuweisung(s, 1, s.X));
+    if (fallingToTheRight(s))
+        return {{pxo, py}, {px, py}, {pxo, pyo}};
+    return {{px, pyo}, {pxo, pyo}, {px, py}};
+}
+
+PictureGeometry plannedGeometry(int width, int height)
+{
+    // The same edges placeLessonPlot gives the state.
+    PictureGeometry g;
+    g.plot = {shareToPixel(width, LessonPlot.left), shareToPixel(height, LessonPlot.top),
+              shareToPixel(width, LessonPlot.right), shareToPixel(height, LessonPlot.bottom)};
+    g.panelBottom = PanelBottom;
+    g.skierSize = SkierStartSize;
+    return g;
+}
+
+PictureGeometry plannedGeometry(const ProgramState& s)
+{
+    if (!(s.FensterRechts > s.FensterLinks && s.FensterUnten > s.FensterOben))
+        return plannedGeometry();
+    PictureGeometry g = plannedGeometry(s.BildBreite, s.BildHoehe);
+    g.plot = plotWindowOf(s);
+    g.mapping = plotMapping(s);
+    return g;
+}
