@@ -35,6 +35,15 @@ IndexRange multiples(double lo, double hi, double step, int pixels)
     return {(long long)a, (long long)b};
 }
 
+// The grid lines between lo and hi; lines on the window's edges are left out.
+IndexRange gridLines(double lo, double hi, double step, int pixels)
+{
+    IndexRange r = multiples(lo, hi, step, pixels);
+    r.first += lo > 0 ? 1 : 0;
+    r.last -= hi < 0 ? 1 : 0;
+    return r;
+}
+
 QString label(const ProgramState& s, long double v, double step, int decimals)
 {
     return s.FunktionsNummer == OwnFunctionNumber ? compactTickLabel(v, step) : tickLabel(v, decimals);
@@ -123,19 +132,14 @@ void Raster(ProgramState& s)
     z.dsetlinestyle(0, 1, 0);
     const int yu = NormY(s, s.YMin), yo = NormY(s, s.YMax);
 
-    // Lines on the left or right edge of the window are left out.
-    IndexRange cols = multiples(s.XMin, s.XMax, s.RasterX, s.FensterRechts - s.FensterLinks);
-    cols.first += s.XMin > 0 ? 1 : 0;
-    cols.last -= s.XMax < 0 ? 1 : 0;
+    const IndexRange cols = gridLines(s.XMin, s.XMax, s.RasterX, s.FensterRechts - s.FensterLinks);
     for (long long i = cols.first; i <= cols.last; ++i) {
         const int px = NormX(s, i * (long double)s.RasterX);
         z.dline(px, yu, px, yo);
     }
 
     const int xl = NormX(s, s.XMin), xr = NormX(s, s.XMax);
-    IndexRange rows = multiples(s.YMin, s.YMax, s.RasterY, s.FensterUnten - s.FensterOben);
-    rows.first += s.YMin > 0 ? 1 : 0;
-    rows.last -= s.YMax < 0 ? 1 : 0;
+    const IndexRange rows = gridLines(s.YMin, s.YMax, s.RasterY, s.FensterUnten - s.FensterOben);
     for (long long j = rows.first; j <= rows.last; ++j) {
         const int py = NormY(s, j * (long double)s.RasterY);
         z.dline(xl, py, xr, py);
