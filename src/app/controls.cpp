@@ -69,13 +69,12 @@ void PictureButton::setPicture(const QImage& picture)
     update();
 }
 
-void PictureButton::drawPictureAt(double k)
+void PictureButton::drawPictureAt(double scale)
 {
-    const double d = devicePixelRatioF();
-    if (k * d == pictureScale_)
+    if (scale == pictureScale_)
         return;
-    pictureScale_ = k * d;
-    const double scale = k * d;
+    pictureScale_ = scale;
+    const double d = devicePixelRatioF();
     if (scale == 1.0) {
         QImage builtIn = startPicture(scale);  // nothing to draw
         builtIn.setDevicePixelRatio(d);
@@ -192,11 +191,8 @@ QWidget* makeWidget(const ControlSpec& row, QWidget* parent, const Surface* surf
         p->setCaption(text);
         return p;
     }
-    case ControlKind::PictureButton: {
-        auto* b = new PictureButton(parent);
-        b->drawPictureAt(1.0);
-        return b;
-    }
+    case ControlKind::PictureButton:
+        return new PictureButton(parent);  // its picture comes with the window's scale
     case ControlKind::Radio: {
         auto* r = new QRadioButton(text, parent);
         r->setChecked(row.checked);
@@ -247,6 +243,4 @@ void placeControl(QWidget* w, const ControlSpec& row, double k)
     }
     if (auto* label = qobject_cast<QLabel*>(w))
         fitLabel(label);
-    if (auto* picture = dynamic_cast<PictureButton*>(w))
-        picture->drawPictureAt(k);
 }

@@ -35,10 +35,11 @@ class PictureButton : public QAbstractButton {
 public:
     explicit PictureButton(QWidget* parent);
     void setPicture(const QImage& picture);
-    // The start picture drawn for design scale k on this widget's screen.
-    // At any scale but 1 it is drawn on another thread, while the window
-    // places and paints the rest; the button's paint waits for it.
-    void drawPictureAt(double k);
+    // The start picture drawn at `scale` device pixels per design pixel
+    // (the design scale times the screen's pixel ratio); nothing when it
+    // already is. At any scale but 1 it is drawn on another thread, while
+    // the window places and paints the rest; the button's paint waits for it.
+    void drawPictureAt(double scale);
     // The picture shown, once drawn.
     const QImage& picture();
 
@@ -73,8 +74,7 @@ QWidget* createControl(const ControlSpec& row, QWidget* parent, const Surface* s
 // Puts the control of a layout row at design scale k: place, size and font
 // (a row without a font of its own follows the window's font); a button's
 // font shrinks where its caption would not fit. The drawing
-// surface's box takes the size of the surface's picture; the start picture
-// is drawn again at the new size.
+// surface's box takes the size of the surface's picture.
 void placeControl(QWidget* w, const ControlSpec& row, double k);
 
 // A label keeps its designed size but grows to show a longer caption.

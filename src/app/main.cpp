@@ -5,11 +5,9 @@
 #include "app/startprofile.h"
 #include "app/translations.h"
 #include "app/worksheetcli.h"
-#include "draw/fonts.h"
 #include "lesson/choice.h"
 
 #include <QApplication>
-#include <QLocale>
 #include <cstdio>
 
 int main(int argc, char** argv)
@@ -37,14 +35,7 @@ int main(int argc, char** argv)
     // Lets the desktop match the window to its launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.talwedler.talwedler"));
     markStart(profile.get(), "QApplication");
-    // Before any control exists: the controls take their texts when built.
-    const auto programTexts = installProgramTexts(language);
-    // Numbers are read and shown in the language's way: 0,5 or 0.5.
-    QLocale::setDefault(numberLocale(language));
-    installQtTexts(app, language);
-    markStart(profile.get(), "translations");
-    loadFonts();
-    markStart(profile.get(), "fonts");
+    const auto programTexts = setUpLanguage(app, language, profile.get());
     // What the start does not show is built once the first picture is out.
     MainWindow window(nullptr, {.putOff = true, .profile = profile.get()});
     if (!command.options.formula.isEmpty())

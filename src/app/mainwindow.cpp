@@ -128,8 +128,14 @@ double MainWindow::designScale() const
 
 void MainWindow::applyScale(double k)
 {
+    // Device pixels per design pixel, of the picture and the start picture.
+    const double device = k * devicePixelRatioF();
+    // First, so that a start picture drawn on another thread is made while
+    // the rest is placed.
+    if (auto* start = dynamic_cast<PictureButton*>(built(Control::SpeedButton1)))
+        start->drawPictureAt(device);
     Surface& z = core_.ZeichenFlaeche1;
-    if (const double device = k * devicePixelRatioF(); device != z.scale()) {
+    if (device != z.scale()) {
         z.setScale(device);
         redraw(core_);
     }

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/translations.h"
 
+#include "app/startprofile.h"
+#include "draw/fonts.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 QTranslator* installGermanQtTexts(QCoreApplication& app)
@@ -19,4 +23,16 @@ void installQtTexts(QCoreApplication& app, Language language)
 {
     if (language == Language::German)
         installGermanQtTexts(app);
+}
+
+std::unique_ptr<QTranslator> setUpLanguage(QCoreApplication& app, Language language, StartProfile* profile)
+{
+    // Before any control exists: the controls take their texts when built.
+    auto programTexts = installProgramTexts(language);
+    QLocale::setDefault(numberLocale(language));
+    installQtTexts(app, language);
+    markStart(profile, "translations");
+    loadFonts();
+    markStart(profile, "fonts");
+    return programTexts;
 }

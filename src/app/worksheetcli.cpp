@@ -2,15 +2,12 @@
 #include "app/worksheetcli.h"
 
 #include "app/translations.h"
-#include "base/language.h"
-#include "draw/fonts.h"
 #include "lesson/lessonopen.h"
 #include "lesson/worksheet.h"
 #include "session/session.h"
 
 #include <QGuiApplication>
 #include <QHash>
-#include <QLocale>
 #include <cstdio>
 
 namespace {
@@ -54,10 +51,8 @@ int writeWorksheetFromCommandLine(int argc, char** argv, const StartOptions& opt
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const auto programTexts = installProgramTexts(language);
-    // The sheet's numbers as the window shows them: 0,5 or 0.5.
-    QLocale::setDefault(numberLocale(language));
-    loadFonts();
+    // The sheet's texts and numbers as the window shows them.
+    const auto programTexts = setUpLanguage(app, language);
     SilentUi ui;
     Session core(ui);
     const LessonReading r = readLessonFile(options.lessonFile);

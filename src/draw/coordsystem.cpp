@@ -35,6 +35,27 @@ IndexRange multiples(double lo, double hi, double step, int pixels)
     return {(long long)a, (long long)b};
 }
 
+// The grid lines between lo and hi; lines on the window's edges are left out.
+IndexRange gridLines(double lo, double hi, double step, int pixels)
+{
+    IndexRange r = multiples(lo, hi, step, pixels);
+    r.first += lo > 0 ? 1 : 0;
+    r.last -= hi < 0 ? 1 : 0;
+    return r;
+}
+
+// Calls tick(v) for every multiple v of step from lo to hi.
+template <class Tick>
+void eachTick(double lo, double hi, double step, int pixels, Tick tick)
+{
+    const IndexRange r = multiples(lo, hi, step, pixels);
+    for (long long i = r.first; i <= r.last; ++i) {
+        const long double v = i * (long double)step;
+        if (v >= lo)
+            tick(v);
+    }
+}
+
 QString label(const ProgramState& s, long double v, double step, int decimals)
 {
     return s.FunktionsNummer == OwnFunctionNumber ? compactTickLabel(v, step) : tickLabel(v, decimals);
@@ -48,21 +69,13 @@ void xAxis(ProgramState& s, Surface& z)
     z.dline(R + 23, U, R + 17, U - 5);
     z.dline(R + 23, U, R + 17, U + 5);
 
-    const IndexRange fine = multiples(s.XMin, s.XMax, s.FeinschrittX, s.FensterRechts - s.FensterLinks);
-    for (long long i = fine.first; i <= fine.last; ++i) {
-        const long double x = i * (long double)s.FeinschrittX;
-        if (x >= s.XMin)
-            z.dline(NormX(s, x), U, NormX(s, x), U + SL);
-    }
-    const IndexRange major = multiples(s.XMin, s.XMax, s.SkalenschrittX, s.FensterRechts - s.FensterLinks);
-    for (long long i = major.first; i <= major.last; ++i) {
-        const long double x = i * (long double)s.SkalenschrittX;
-        if (x < s.XMin)
-            continue;
+    const int width = s.FensterRechts - s.FensterLinks;
+    eachTick(s.XMin, s.XMax, s.FeinschrittX, width, [&](long double x) { z.dline(NormX(s, x), U, NormX(s, x), U + SL); });
+    eachTick(s.XMin, s.XMax, s.SkalenschrittX, width, [&](long double x) {
         const int px = NormX(s, x);
         z.dline(px, U + 2 * SL, px, U - 2 * SL);
         z.textxy(px, U + 8, 6, label(s, x, s.SkalenschrittX, s.StellenX));
-    }
+    });
 }
 
 void yAxis(ProgramState& s, Surface& z)
@@ -73,21 +86,13 @@ void yAxis(ProgramState& s, Surface& z)
     z.dline(L, O - 23, L - 6, O - 18);
     z.dline(L, O - 23, L + 6, O - 18);
 
-    const IndexRange fine = multiples(s.YMin, s.YMax, s.FeinschrittY, s.FensterUnten - s.FensterOben);
-    for (long long j = fine.first; j <= fine.last; ++j) {
-        const long double y = j * (long double)s.FeinschrittY;
-        if (y >= s.YMin)
-            z.dline(L, NormY(s, y), L - SL, NormY(s, y));
-    }
-    const IndexRange major = multiples(s.YMin, s.YMax, s.SkalenschrittY, s.FensterUnten - s.FensterOben);
-    for (long long j = major.first; j <= major.last; ++j) {
-        const long double y = j * (long double)s.SkalenschrittY;
-        if (y < s.YMin)
-            continue;
+    const int height = s.FensterUnten - s.FensterOben;
+    eachTick(s.YMin, s.YMax, s.FeinschrittY, height, [&](long double y) { z.dline(L, NormY(s, y), L - SL, NormY(s, y)); });
+    eachTick(s.YMin, s.YMax, s.SkalenschrittY, height, [&](long double y) {
         const int py = NormY(s, y);
         z.dline(L + 2 * SL, py, L - 2 * SL, py);
         z.textxy(L - 10, py, 8, label(s, y, s.SkalenschrittY, s.StellenY));
-    }
+    });
 }
 
 } // namespace
@@ -123,19 +128,14 @@ void Raster(ProgramState& s)
     z.dsetlinestyle(0, 1, 0);
     const int yu = NormY(s, s.YMin), yo = NormY(s, s.YMax);
 
-    // Lines on the left or right edge of the window are left out.
-    IndexRange cols = multiples(s.XMin, s.XMax, s.RasterX, s.FensterRechts - s.FensterLinks);
-    cols.first += s.XMin > 0 ? 1 : 0;
-    cols.last -= s.XMax < 0 ? 1 : 0;
+    const IndexRange cols = gridLines(s.XMin, s.XMax, s.RasterX, s.FensterRechts - s.FensterLinks);
     for (long long i = cols.first; i <= cols.last; ++i) {
         const int px = NormX(s, i * (long double)s.RasterX);
         z.dline(px, yu, px, yo);
     }
 
     const int xl = NormX(s, s.XMin), xr = NormX(s, s.XMax);
-    IndexRange rows = multiples(s.YMin, s.YMax, s.RasterY, s.FensterUnten - s.FensterOben);
-    rows.first += s.YMin > 0 ? 1 : 0;
-    rows.last -= s.YMax < 0 ? 1 : 0;
+    const IndexRange rows = gridLines(s.YMin, s.YMax, s.RasterY, s.FensterUnten - s.FensterOben);
     for (long long j = rows.first; j <= rows.last; ++j) {
         const int py = NormY(s, j * (long double)s.RasterY);
         z.dline(xl, py, xr, py);
