@@ -177,11 +177,10 @@ QJsonValue fieldValue(const LessonField& f, const LessonFile& l)
 
 LessonFile lessonFromState(const ProgramState& s)
 {
-    LessonFile l;
-    l.state = std::make_shared<const ProgramState>(s);
+    std::optional<LessonOwnFunction> own;
     if (s.Eigene)
-        l.own = LessonOwnFunction::of(s.Eigene);
-    return l;
+        own = LessonOwnFunction::of(s.Eigene);
+    return LessonFile{std::make_shared<const ProgramState>(s), std::move(own)};
 }
 
 QByteArray writeLesson(const LessonFile& l)
@@ -220,13 +219,11 @@ LessonReading readLesson(const QByteArray& bytes)
     const ObjectFields top(r, o, QString());
     readFormat(r, top);
     auto values = std::make_shared<ProgramState>();
-    LessonFile l;
+    std::optional<LessonOwnFunction> own;
     for (const LessonField& f : Fields)
-        readField(r, top, f, *values, l.own);
-    if (!r.ok())
-        return result;
-    l.state = std::move(values);
-    result.lesson = std::move(l);
+        readField(r, top, f, *values, own);
+    if (r.ok())
+        result.lesson = LessonFile{std::move(values), std::move(own)};
     return result;
 }
 
