@@ -57,11 +57,7 @@ LessonMenu::LessonMenu(QWidget* window, QWidget* pictureBox, Session& core)
     pdf_ = addCommand(QT_TRANSLATE_NOOP("LessonMenu", "Arbeitsblatt als PDF …"), QKeySequence(), &LessonMenu::pdf);
     solutions_ = new QAction(QCoreApplication::translate("LessonMenu", "Arbeitsblatt mit Lösungen"), this);
     solutions_->setCheckable(true);
-    auto* separator = new QAction(this);
-    separator->setSeparator(true);
-    pictureBox->addAction(separator);
-    for (QAction* a : {save_, open_, print_, pdf_, solutions_})
-        pictureBox->addAction(a);
+    addMenuSection(this, pictureBox, {save_, open_, print_, pdf_, solutions_});
 }
 
 QAction* LessonMenu::addCommand(const char* text, const QKeySequence& key, void (LessonMenu::*run)())
@@ -105,16 +101,24 @@ bool LessonMenu::lessonOrSay(const char* nothingYet)
     return false;
 }
 
-void LessonMenu::save()
+void LessonMenu::writeChosen(Chooser kind, const char* nothingYet, const char* failed,
+                             const std::function<QString(const QString&)>& write)
 {
-    if (!lessonOrSay(NothingToSave))
+    if (!lessonOrSay(nothingYet))
         return;
-    const QString path = choose(Chooser::Save);
+    const QString path = choose(kind);
     if (path.isEmpty())
         return;
-    const QString error = saveLessonFile(core_.s, path);
+    const QString error = write(path);
     if (!error.isEmpty())
-        tell(QCoreApplication::translate("LessonMenu", "Die Lektion konnte nicht gespeichert werden: %1").arg(error));
+        tell(QCoreApplication::translate("LessonMenu", failed).arg(error));
+}
+
+void LessonMenu::save()
+{
+    writeChosen(Chooser::Save, NothingToSave,
+                QT_TRANSLATE_NOOP("LessonMenu", "Die Lektion konnte nicht gespeichert werden: %1"),
+                [this](const QString& path) { return saveLessonFile(core_.s, path); });
 }
 
 void LessonMenu::open()
@@ -139,12 +143,7 @@ void LessonMenu::print()
 
 void LessonMenu::pdf()
 {
-    if (!lessonOrSay(NothingToPrint))
-        return;
-    const QString path = choose(Chooser::Pdf);
-    if (path.isEmpty())
-        return;
-    const QString error = writeWorksheetPdf(core_.s, solutions_->isChecked(), path);
-    if (!error.isEmpty())
-        tell(QCoreApplication::translate("LessonMenu", "Das Arbeitsblatt konnte nicht geschrieben werden: %1").arg(error));
+    writeChosen(Chooser::Pdf, NothingToPrint,
+                QT_TRANSLATE_NOOP("LessonMenu", "Das Arbeitsblatt konnte nicht geschrieben werden: %1"),
+                [this](const QString& path) { return writeWorksheetPdf(core_.s, solutions_->isChecked(), path); });
 }

@@ -41,6 +41,10 @@ private:
     void tell(const QString& text);
     // True while a lesson runs; otherwise says nothingYet.
     bool lessonOrSay(const char* nothingYet);
+    // Asks for a path and writes there with write (empty or the reason);
+    // failed is the message's frame for that reason.
+    void writeChosen(Chooser kind, const char* nothingYet, const char* failed,
+                     const std::function<QString(const QString&)>& write);
     void save();
     void open();
     void print();

@@ -16,6 +16,15 @@ QAction* addWindowCommand(QObject* owner, QWidget* window, const QString& text, 
     return action;
 }
 
+void addMenuSection(QObject* owner, QWidget* box, std::initializer_list<QAction*> actions)
+{
+    auto* separator = new QAction(owner);
+    separator->setSeparator(true);
+    box->addAction(separator);
+    for (QAction* a : actions)
+        box->addAction(a);
+}
+
 QKeyCombination commandKey(const QKeyEvent& event)
 {
     const auto mods = event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);

@@ -51,11 +51,7 @@ WindowScale::WindowScale(QWidget* window, QWidget* pictureBox, QSize designSize,
     original_ = addCommand(Original, &WindowScale::originalSize);
     fullScreen_ = addCommand(FullScreen, &WindowScale::toggleFullScreen);
     fullScreen_->setCheckable(true);
-    auto* separator = new QAction(this);
-    separator->setSeparator(true);
-    pictureBox->addAction(separator);
-    for (QAction* a : {zoomIn_, zoomOut_, fit_, original_, fullScreen_})
-        pictureBox->addAction(a);
+    addMenuSection(this, pictureBox, {zoomIn_, zoomOut_, fit_, original_, fullScreen_});
     window_->installEventFilter(this);
 }
 

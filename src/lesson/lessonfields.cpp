@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lesson/lessonfields.h"
 
-#include "lesson/fieldreader.h"
+#include "lesson/lessonparts.h"
 #include "scene/skier.h"
 
 #include <QCoreApplication>
@@ -98,11 +98,8 @@ const LessonField Fields[] = {
     {"ableitung", nullptr, Kind::Trace},
 };
 
-// The keys inside the lists and the own function's object.
+// The document's own keys, beside the table's.
 constexpr char FormatKey[] = "format", ProgramKey[] = "programm";
-constexpr char OwnFormula[] = "formel", OwnPoint[] = "dezimalzeichen", OwnFrom[] = "von", OwnTo[] = "bis";
-constexpr char PointXo[] = "Xo", PointValues[] = "Werte";
-constexpr char TraceX[] = "x", TraceSlope[] = "m", TraceMarked[] = "markiert";
 
 QString key(const char* name)
 {
@@ -114,18 +111,6 @@ QString translated(const char* text)
 {
     return QCoreApplication::translate("LessonFile", text);
 }
-
-QJsonValue num(double v)
-{
-    return QString::fromLatin1(numberText(v));
-}
-
-QJsonValue longNum(long double v)
-{
-    return QString::fromLatin1(numberText(v));
-}
-
-// ---- reading ----
 
 void readFormat(FieldReader& r, const ObjectFields& top)
 {
@@ -151,97 +136,15 @@ void readScalar(FieldReader& r, const ObjectFields& fields, const LessonField& f
     f.place.set(v, value);
 }
 
-void readOwn(FieldReader& r, const ObjectFields& top, const char* name, ProgramState& v,
-             std::optional<LessonOwnFunction>& own)
-{
-    if (!top.has(name)) {
-        if (v.FunktionsNummer == OwnFunctionNumber)
-            r.fail(top.name(name), QCoreApplication::translate("LessonFile", "fehlt, obwohl funktion 6 die eigene Funktion wählt."));
-        return;
-    }
-    const QJsonObject o = top.object(name);
-    const ObjectFields fields(r, o, top.name(name));
-    LessonOwnFunction f;
-    f.formula = fields.text(OwnFormula);
-    const QString point = fields.text(OwnPoint);
-    if (r.ok() && point != QLatin1String(",") && point != QLatin1String("."))
-        r.fail(fields.name(OwnPoint), QCoreApplication::translate("LessonFile", "erwartet wird \",\" oder \".\"."));
-    f.decimalPoint = point.isEmpty() ? QLatin1Char(',') : point.at(0);
-    f.from = fields.number(OwnFrom);
-    f.to = fields.number(OwnTo);
-    if (!r.ok())
-        return;
-    const OwnFunctionReading accepted = f.accept();
-    if (!accepted.function)
-        r.fail(fields.name(OwnFormula), accepted.message);
-    f.function = accepted.function;
-    v.Eigene = f.function;
-    own = std::move(f);
-}
-
-void readPoint(FieldReader& r, const QJsonValue& value, const QString& path, LoesungsEintrag& e)
-{
-    const QJsonObject o = r.object(value, path);
-    const ObjectFields p(r, o, path);
-    e.Xo = p.longNumber(PointXo);
-    const QJsonArray werte = p.array(PointValues, MaxWerte);
-    if (r.ok() && werte.isEmpty())
-        r.fail(p.name(PointValues), QCoreApplication::translate("LessonFile", "braucht mindestens einen Wert."));
-    e.Anzahl = static_cast<int>(werte.size());
-    for (int j = 1; j <= e.Anzahl && r.ok(); ++j) {
-        const QString name = p.name(PointValues) + QStringLiteral("[%1]").arg(j);
-        e.Werte[j] = r.longNumber(werte.at(j - 1), name);
-        if (r.ok() && j > 1 && !(e.Werte[j - 1] < e.Werte[j]))
-            r.fail(name, QCoreApplication::translate("LessonFile", "die Werte müssen aufsteigen."));
-    }
-}
-
-void readSolutions(FieldReader& r, const ObjectFields& top, const char* name, ProgramState& v, bool own)
-{
-    const QJsonArray all = top.array(name, OwnFunctionNumber);
-    if (r.ok() && all.size() != OwnFunctionNumber)
-        r.fail(top.name(name), QCoreApplication::translate("LessonFile", "erwartet werden %1 Listen, eine je Funktion.").arg(OwnFunctionNumber));
-    for (int f = 1; f <= all.size() && r.ok(); ++f) {
-        const QString path = top.name(name) + QStringLiteral("[%1]").arg(f);
-        const QJsonArray points = r.array(all.at(f - 1), path, MaxLoesungen);
-        if (r.ok() && !points.isEmpty() && f == OwnFunctionNumber && !own)
-            r.fail(path, QCoreApplication::translate("LessonFile", "Lösungen der eigenen Funktion ohne eigeneFunktion."));
-        v.LoesungenAnzahl[f] = static_cast<int>(points.size());
-        for (int i = 1; i <= points.size() && r.ok(); ++i) {
-            const QString entry = path + QStringLiteral("[%1]").arg(i);
-            readPoint(r, points.at(i - 1), entry, v.Loesungen[f][i]);
-            if (r.ok() && i > 1 && !(v.Loesungen[f][i - 1].Xo < v.Loesungen[f][i].Xo))
-                r.fail(entry + QLatin1Char('.') + key(PointXo), QCoreApplication::translate("LessonFile", "die Stellen müssen aufsteigen."));
-        }
-    }
-}
-
-void readTrace(FieldReader& r, const ObjectFields& top, const char* name, ProgramState& v)
-{
-    const QJsonArray all = top.array(name, MaxAbleitungsIndex + 1);
-    v.AbleitungsAnzahl = static_cast<int>(all.size()) - 1;
-    for (int k = 0; k < all.size() && r.ok(); ++k) {
-        const QString path = top.name(name) + QStringLiteral("[%1]").arg(k + 1);
-        const QJsonObject o = r.object(all.at(k), path);
-        const ObjectFields point(r, o, path);
-        AbleitungsPunkt& p = v.AbleitungsFeld[k];
-        p.Stelle = point.number(TraceX);
-        const QJsonValue m = point.get(TraceSlope);
-        p.Definiert = !m.isNull();
-        p.Ableitung = p.Definiert ? r.number(m, point.name(TraceSlope)) : 0;
-        p.Markiert = point.boolean(TraceMarked);
-    }
-}
-
 void readField(FieldReader& r, const ObjectFields& top, const LessonField& f, ProgramState& v,
                std::optional<LessonOwnFunction>& own)
 {
     if (f.kind == Kind::Own) {
-        readOwn(r, top, f.key, v, own);
+        readOwnPart(r, top, f.key, v, own);
     } else if (f.kind == Kind::Solutions) {
-        readSolutions(r, top, f.key, v, own.has_value());
+        readSolutionsPart(r, top, f.key, v, own.has_value());
     } else if (f.kind == Kind::Trace) {
-        readTrace(r, top, f.key, v);
+        readTracePart(r, top, f.key, v);
     } else if (f.object) {
         const QJsonObject o = top.object(f.object);
         readScalar(r, ObjectFields(r, o, top.name(f.object)), f, v);
@@ -250,58 +153,18 @@ void readField(FieldReader& r, const ObjectFields& top, const LessonField& f, Pr
     }
 }
 
-// ---- writing ----
-
-QJsonObject ownObject(const LessonOwnFunction& own)
-{
-    return QJsonObject{{key(OwnFormula), own.formula},
-                       {key(OwnPoint), QString(own.decimalPoint)},
-                       {key(OwnFrom), num(own.from)},
-                       {key(OwnTo), num(own.to)}};
-}
-
-QJsonArray solutionsArray(const ProgramState& s)
-{
-    QJsonArray all;
-    for (int f = 1; f <= OwnFunctionNumber; ++f) {
-        QJsonArray points;
-        for (int i = 1; i <= s.LoesungenAnzahl[f] && i <= MaxLoesungen; ++i) {
-            const LoesungsEintrag& e = s.Loesungen[f][i];
-            QJsonArray werte;
-            for (int j = 1; j <= e.Anzahl && j <= MaxWerte; ++j)
-                werte.append(longNum(e.Werte[j]));
-            points.append(QJsonObject{{key(PointXo), longNum(e.Xo)}, {key(PointValues), werte}});
-        }
-        all.append(points);
-    }
-    return all;
-}
-
-QJsonArray traceArray(const ProgramState& s)
-{
-    QJsonArray all;
-    for (int k = 0; k <= s.AbleitungsAnzahl && k <= MaxAbleitungsIndex; ++k) {
-        const AbleitungsPunkt& p = s.AbleitungsFeld[k];
-        all.append(QJsonObject{{key(TraceX), num(p.Stelle)},
-                               {key(TraceSlope), p.Definiert ? num(p.Ableitung) : QJsonValue()},
-                               {key(TraceMarked), p.Markiert}});
-    }
-    return all;
-}
-
-// Undefined for an own function the lesson does not have.
 QJsonValue fieldValue(const LessonField& f, const LessonFile& l)
 {
     const ProgramState& s = *l.state;
     switch (f.kind) {
     case Kind::Own:
-        return l.own ? QJsonValue(ownObject(*l.own)) : QJsonValue(QJsonValue::Undefined);
+        return l.own ? QJsonValue(ownPart(*l.own)) : QJsonValue(QJsonValue::Undefined);
     case Kind::Solutions:
-        return solutionsArray(s);
+        return solutionsPart(s);
     case Kind::Trace:
-        return traceArray(s);
+        return tracePart(s);
     case Kind::Number:
-        return num(f.place.get(s));
+        return numberValue(f.place.get(s));
     case Kind::Integer:
         return static_cast<int>(f.place.get(s));
     case Kind::Boolean:
@@ -314,11 +177,10 @@ QJsonValue fieldValue(const LessonField& f, const LessonFile& l)
 
 LessonFile lessonFromState(const ProgramState& s)
 {
-    LessonFile l;
-    l.state = std::make_shared<const ProgramState>(s);
+    std::optional<LessonOwnFunction> own;
     if (s.Eigene)
-        l.own = LessonOwnFunction::of(s.Eigene);
-    return l;
+        own = LessonOwnFunction::of(s.Eigene);
+    return LessonFile{std::make_shared<const ProgramState>(s), std::move(own)};
 }
 
 QByteArray writeLesson(const LessonFile& l)
@@ -357,13 +219,11 @@ LessonReading readLesson(const QByteArray& bytes)
     const ObjectFields top(r, o, QString());
     readFormat(r, top);
     auto values = std::make_shared<ProgramState>();
-    LessonFile l;
+    std::optional<LessonOwnFunction> own;
     for (const LessonField& f : Fields)
-        readField(r, top, f, *values, l.own);
-    if (!r.ok())
-        return result;
-    l.state = std::move(values);
-    result.lesson = std::move(l);
+        readField(r, top, f, *values, own);
+    if (r.ok())
+        result.lesson = LessonFile{std::move(values), std::move(own)};
     return result;
 }
 

@@ -55,6 +55,15 @@ QJsonObject savedLesson()
     return QJsonDocument::fromJson(writeLesson(lessonFromState(c.s))).object();
 }
 
+// The file's own function object, as the program writes it.
+QJsonObject ownFunctionObject(const QString& formula, const char* point, const QString& von, const QString& bis)
+{
+    return QJsonObject{{QStringLiteral("formel"), formula},
+                       {QStringLiteral("dezimalzeichen"), QString::fromLatin1(point)},
+                       {QStringLiteral("von"), von},
+                       {QStringLiteral("bis"), bis}};
+}
+
 void change(QJsonObject& o, const QString& path, const QJsonValue& v)
 {
     const int dot = path.indexOf(QLatin1Char('.'));
@@ -105,10 +114,8 @@ TEST(LessonFile, RefusedFormulaAndBrokenSolutionsAreNamed)
 {
     QJsonObject o = savedLesson();
     o.insert(QStringLiteral("funktion"), 6);
-    o.insert(QStringLiteral("eigeneFunktion"), QJsonObject{{QStringLiteral("formel"), QStringLiteral("sinn(x)")},
-                                                           {QStringLiteral("dezimalzeichen"), QStringLiteral(".")},
-                                                           {QStringLiteral("von"), QStringLiteral("-5")},
-                                                           {QStringLiteral("bis"), QStringLiteral("5")}});
+    o.insert(QStringLiteral("eigeneFunktion"),
+             ownFunctionObject(QStringLiteral("sinn(x)"), ".", QStringLiteral("-5"), QStringLiteral("5")));
     LessonReading r = readLesson(QJsonDocument(o).toJson());
     EXPECT_FALSE(r.lesson);
     EXPECT_TRUE(r.message.startsWith(QStringLiteral("Feld „eigeneFunktion.formel“: "))) << r.message.toStdString();
@@ -231,10 +238,8 @@ TEST(LessonFile, PointWithoutValueIsNamedAndChangesNothing)
 {
     QJsonObject own = savedLesson();
     own.insert(QStringLiteral("funktion"), 6);
-    own.insert(QStringLiteral("eigeneFunktion"), QJsonObject{{QStringLiteral("formel"), QStringLiteral("1/x")},
-                                                             {QStringLiteral("dezimalzeichen"), QStringLiteral(",")},
-                                                             {QStringLiteral("von"), QStringLiteral("-5")},
-                                                             {QStringLiteral("bis"), QStringLiteral("5")}});
+    own.insert(QStringLiteral("eigeneFunktion"),
+               ownFunctionObject(QStringLiteral("1/x"), ",", QStringLiteral("-5"), QStringLiteral("5")));
     const struct {
         const char* name;
         const char* xo;
@@ -307,11 +312,8 @@ TEST(LessonFile, OwnFunctionAcceptedExactlyAsThePanel)
         if (!vonOk || !bisOk)
             continue;
         QJsonObject o = good;
-        o.insert(QStringLiteral("eigeneFunktion"),
-                 QJsonObject{{QStringLiteral("formel"), c.formula},
-                             {QStringLiteral("dezimalzeichen"), QStringLiteral(",")},
-                             {QStringLiteral("von"), QString::fromLatin1(numberText(from))},
-                             {QStringLiteral("bis"), QString::fromLatin1(numberText(to))}});
+        o.insert(QStringLiteral("eigeneFunktion"), ownFunctionObject(c.formula, ",", QString::fromLatin1(numberText(from)),
+                                                                     QString::fromLatin1(numberText(to))));
         const LessonReading r = readLesson(QJsonDocument(o).toJson());
         ++files;
         if (!c.message) {
