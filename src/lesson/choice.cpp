@@ -10,7 +10,6 @@
 #include "navigation/ownacceptance.h"
 #include "navigation/ownview.h"
 #include "math/owntexts.h"
-#include "scene/scene.h"
 #include "scene/skier.h"
 
 #include <cmath>
