@@ -8,7 +8,6 @@
 #include "navigation/initialview.h"
 #include "math/ownfunction.h"
 #include "navigation/ownacceptance.h"
-#include "scene/scene.h"
 #include "scene/skier.h"
 
 #include <cmath>

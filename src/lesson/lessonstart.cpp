@@ -11,7 +11,6 @@
 #include "math/ownfunction.h"
 #include "math/numbers.h"
 #include "scene/geometry.h"
-#include "scene/scene.h"
 #include "scene/skier.h"
 
 namespace {

@@ -35,16 +35,21 @@ bool roundPlacesDefined(const OwnFunction& fn, double a, double b)
 }
 
 // Halves towards the steeper side; a pole shows as values that run away from
-// both ends by more than limit, a gap as no value.
-bool joins(const OwnFunction& fn, double a, double fa, double b, double fb, double limit)
+// both ends by more than limit, a gap as no value. A middle value beyond both
+// ends (a hump, or a pole that runs the same way on both sides, as -tan^2
+// does) may come from either half, so both are looked into.
+bool joins(const OwnFunction& fn, double a, double fa, double b, double fb, double limit, int depth = 0)
 {
-    for (int i = 0; i < Depth; ++i) {
+    for (int i = depth; i < Depth; ++i) {
         const double m = a + (b - a) / 2;
         if (!(m > a && m < b))
             return true;
         const double fm = fn.f(m);
         if (!std::isfinite(fm) || fm < std::min(fa, fb) - limit || fm > std::max(fa, fb) + limit)
             return false;
+        const bool beyondBoth = (fm < fa && fm < fb) || (fm > fa && fm > fb);
+        if (beyondBoth && std::max(std::fabs(fm - fa), std::fabs(fm - fb)) >= limit * 1e-6)
+            return joins(fn, a, fa, m, fm, limit, i + 1) && joins(fn, m, fm, b, fb, limit, i + 1);
         if (std::fabs(fm - fa) >= std::fabs(fb - fm)) {
             b = m;
             fb = fm;

@@ -67,6 +67,27 @@ TEST(Mapping, HalvesRoundToTheEvenPixel)
     }
 }
 
+// The way back from a pixel is the forward mapping's inverse, unrounded.
+TEST(Mapping, PixelsMapBackToTheWorld)
+{
+    const PlotMapping m = plotMapping(lessonWindow(-3, 24, -4, 17));
+    EXPECT_EQ(m.worldX(83), -3);
+    EXPECT_NEAR(double(m.worldX(791)), 24, 1e-13);
+    EXPECT_EQ(m.worldY(607), -4);
+    EXPECT_NEAR(double(m.worldY(56)), 17, 1e-13);
+    // Between pixels: a half pixel is half a pixel's width of the world.
+    EXPECT_NEAR(double(m.worldX(83.5)), -3 + 13.5 / 708, 1e-15);
+    EXPECT_NEAR(double(m.worldY(606.5)), -4 + 10.5 / 551, 1e-15);
+    for (double x : {-2.9, 0.0, 7.25, 23.5}) {
+        EXPECT_EQ(m.pixelX(m.worldX(m.pixelX(x))), m.pixelX(x)) << x;
+        EXPECT_EQ(m.pixelY(m.worldY(m.pixelY(x))), m.pixelY(x)) << x;
+        EXPECT_EQ(m.pixelX(x), NormX(lessonWindow(-3, 24, -4, 17), x));
+    }
+    // A view without width has no place under a pixel.
+    const PlotMapping flat = plotMapping(ProgramState{});
+    EXPECT_FALSE(std::isfinite(flat.worldX(100)));
+}
+
 TEST(Mapping, RoundingMatchesNearbyintAcrossTheRange)
 {
     const ProgramState s = lessonWindow(0, 708, 0, 551);

@@ -81,6 +81,43 @@ TEST(DirectInput, HitTestFindsTheSkierTheSecondPointOrNothing)
     EXPECT_EQ(hitTest(two.c, xoPoint(two.s())), DragPoint::Skier);
 }
 
+// The hit test and the drag read the last picture's geometry: an arrow
+// made longer, a figure moved and a plot window moved take the press and
+// the drag with them.
+TEST(DirectInput, HitTestAndDragFollowThePicturesGeometry)
+{
+    LessonCore l(1), keyed(1);
+    PictureGeometry& g = l.c.picture;
+    ASSERT_TRUE(g.drawn);
+
+    // Sky high above X's arrow.
+    const QPoint sky(g.arrowX.shaft.x1(), g.plot.top + 5);
+    ASSERT_EQ(hitTest(l.c, sky), DragPoint::None);
+    g.arrowX.shaft.setP1(sky);
+    EXPECT_EQ(hitTest(l.c, sky), DragPoint::Second);
+
+    // The figure moved 200 pixels to the left.
+    const QPoint head = g.skier.body.boundingRect().center() - QPoint(0, 10);
+    ASSERT_EQ(hitTest(l.c, head), DragPoint::Skier);
+    ASSERT_GT(QLineF(head, g.skierPoint).length(), HitRadius);
+    g.skier.body.translate(-200, 0);
+    g.skier.pole.translate(-200, 0);
+    g.skier.skis.translate(-200, 0);
+    EXPECT_EQ(hitTest(l.c, head), DragPoint::None);
+    EXPECT_EQ(hitTest(l.c, head - QPoint(200, 0)), DragPoint::Skier);
+
+    // The plot window moved two steps' width to the right: a drag to the
+    // column five steps right of Xo in the drawn picture goes three steps.
+    const ProgramState& s = l.s();
+    const int twoSteps = static_cast<int>(std::lround(2 * s.Schrittweite * s.FaktorX));
+    const double column = columnOf(s, s.Xo + 5 * s.Schrittweite);
+    g.mapping.VerschiebungX += twoSteps;
+    const DragOutcome out = dragTo(l.c, DragPoint::Skier, column);
+    pressKey(keyed, vk::Right, 3);
+    EXPECT_EQ(out.steps, 3);
+    expectSame(l, keyed);
+}
+
 TEST(DirectInput, DragIsTheSequenceOfCommandKeys)
 {
     struct Case {

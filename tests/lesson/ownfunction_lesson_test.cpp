@@ -340,6 +340,18 @@ TEST(OwnFunctionGaps, NoSecantAcrossAPlaceWithoutValue)
     choose(l, QStringLiteral("tan(x)"), QStringLiteral("-2"), QStringLiteral("2"));
     EXPECT_FALSE(secantDefined(l.s(), 1.5, 1.65));
     EXPECT_TRUE(secantDefined(l.s(), 1.4, 1.5));
+    // -tan^2 falls to minus infinity on both sides of pi/2: no secant across
+    // it, and moving X over it is refused.
+    choose(l, QStringLiteral("-tan(x)^2"), QStringLiteral("-1"), QStringLiteral("2"));
+    ASSERT_TRUE(l.ui.messages.empty());
+    EXPECT_FALSE(secantDefined(l.s(), 1.5, 1.65));
+    EXPECT_FALSE(secantDefined(l.s(), 1.57, 1.58));
+    EXPECT_TRUE(secantDefined(l.s(), 1.4, 1.5));
+    placePoints(s, 1.4, 1.5);
+    l.c.ZeichenFlaeche1.clearRecord();
+    PunkteAuseinander(l.c);
+    EXPECT_EQ(s.X, 1.5);
+    EXPECT_TRUE(pictureTexts(l).contains(GapBetween));
     // A kink is no gap: the secant of abs across 0 is fine.
     choose(l, QStringLiteral("abs(x)"), QStringLiteral("-2"), QStringLiteral("2"));
     EXPECT_TRUE(secantDefined(l.s(), -0.5, 0.7));

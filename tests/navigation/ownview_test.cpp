@@ -175,6 +175,29 @@ TEST(OwnView, TextbookFunctionsGetAViewOfTheirShape)
     }
 }
 
+// The start follows the picture it is planned for: with the value panel
+// reaching lower, or the plot window's top corner moved up under the
+// panel, the skier leaves the apex of -x^2+4, where the design's picture
+// starts it.
+TEST(OwnView, TheStartFollowsThePicturesGeometry)
+{
+    const auto fn = read("-x^2+4");
+    ASSERT_TRUE(fn);
+    ASSERT_EQ(ownView(*fn, true, Picture)->Xo, 0);
+    PictureGeometry lowPanel = Picture;
+    lowPanel.panelBottom = 300;
+    PictureGeometry raisedPlot = Picture;
+    raisedPlot.plot.top = 0;
+    for (const PictureGeometry& g : {lowPanel, raisedPlot}) {
+        for (bool momentan : {false, true}) {
+            const std::optional<OwnView> v = ownView(*fn, momentan, g);
+            ASSERT_TRUE(v);
+            EXPECT_GE(std::fabs(v->Xo), 0.5) << momentan;
+            expectSkierInside(*fn, *v, g);
+        }
+    }
+}
+
 TEST(OwnView, ShapeFeaturesOfAKnownCurve)
 {
     // x^3 - 3x: zeros at -1.73, 0, 1.73; extrema at -1 and 1; inflection at 0.

@@ -3,6 +3,8 @@
 
 #include "scene_fixture.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace {
@@ -125,6 +127,67 @@ TEST_F(SceneTest, RedrawWithoutClearingGivesTheSamePicture)
     z.textxy(400, 400, 5, "left over");
     GeschwindigkeitEinzeichnen(s, true);
     EXPECT_EQ(z.image(), cleared);
+}
+
+// The geometry a picture returns is where it drew its parts: the plot
+// window, the points, the skier, the arrows and the texts of the layers.
+TEST_F(SceneTest, GeometryIsWhereThePictureDrewItsParts)
+{
+    start(1);
+    z.clear();
+    z.clearRecord();
+    z.setRecording(true);
+    const PictureGeometry g = GeschwindigkeitEinzeichnen(s, true);
+    ASSERT_TRUE(g.drawn);
+    EXPECT_EQ(g.plot.left, s.FensterLinks);
+    EXPECT_EQ(g.plot.right, s.FensterRechts);
+    EXPECT_EQ(g.plot.top, s.FensterOben);
+    EXPECT_EQ(g.plot.bottom, s.FensterUnten);
+    EXPECT_EQ(g.mapping.pixelX(12.5), nx(12.5));
+    EXPECT_EQ(g.mapping.pixelY(3.25), ny(3.25));
+    EXPECT_EQ(g.skierPoint, QPoint(nx(10), ny(2)));
+    EXPECT_EQ(g.secondPoint, QPoint(nx(20), ny(8)));
+    EXPECT_EQ(g.triangle.corner, QPoint(nx(20), ny(2)));
+
+    // The skier's body is filled blue inside its outline, the pole orange.
+    ASSERT_TRUE(g.skier.shown);
+    ASSERT_EQ(g.skier.body.size(), FigurPolygonAnzahl);
+    QPoint head;
+    for (int i : {11, 12, 13, 14})  // the corners of the head
+        head += g.skier.body[i];
+    head /= 4;
+    EXPECT_EQ(px(head.x(), head.y()), Blue);
+    EXPECT_EQ(px(g.skier.pole.center().x(), g.skier.pole.center().y()), Orange);
+
+    // Each arrow's head with its barbs, shaft and plumb line in its point's
+    // column.
+    for (const ArrowShape& a : {g.arrowXo, g.arrowX}) {
+        const QPoint tip = a.shaft.p1();
+        EXPECT_EQ(px(tip.x(), tip.y()), Yellow);
+        EXPECT_EQ(px(tip.x() - 4, tip.y() + 4), Yellow);
+        EXPECT_EQ(px(tip.x() + 4, tip.y() + 4), Yellow);
+        EXPECT_EQ(px(a.shaft.x2(), a.shaft.y2() - 1), Yellow);
+        EXPECT_EQ(a.plumb.x1(), a.shaft.x1());
+        EXPECT_EQ(a.plumb.y2(), ny(s.YMin));
+    }
+    EXPECT_EQ(g.arrowXo.shaft.x1(), nx(10));
+    EXPECT_EQ(g.arrowX.shaft.x1(), nx(20));
+
+    // Every text cell it holds is one the picture wrote, the marks' labels
+    // and the panel's lines among them.
+    const std::vector<TextRecord>& written = z.recordedTexts();
+    const auto cellOf = [&](const QString& text) {
+        for (const TextRecord& r : written)
+            if (r.text == text) return r.cell;
+        return QRect();
+    };
+    for (const QRect& cell : g.texts)
+        EXPECT_TRUE(std::any_of(written.begin(), written.end(), [&](const TextRecord& r) { return r.cell == cell; }));
+    EXPECT_GE(g.texts.size(), 10u);
+    for (const char* name : {"Xo=", "X= ", "f (Xo) = 2", "f (X)  = 8"}) {
+        ASSERT_FALSE(cellOf(name).isNull()) << name;
+        EXPECT_NE(std::find(g.texts.begin(), g.texts.end(), cellOf(name)), g.texts.end()) << name;
+    }
 }
 
 class TraceTest : public SceneTest {
