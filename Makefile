@@ -11,14 +11,15 @@ JOBS ?= $(shell nproc)
 # Sanitizer run settings: any report fails the test. The leak suppressions
 # cover third-party libraries only (see the file). No strict_string_checks:
 # libxkbcommon calls strndup on buffers without a final NUL, which strndup
-# allows but that check reports. The command fuzzer runs
-# half its default length there; the normal build runs it in full.
+# allows but that check reports. Tests that can do more or less work do
+# the CI amount there (TALWEDLER_TEST_SIZE, see the README's "Tests").
+ASAN_TEST_SIZE ?= ci
 ASAN_COMMON = detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1
 SANITIZER_ENV = \
 	ASAN_OPTIONS=$(ASAN_COMMON) \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0 \
-	TALWEDLER_FUZZ_COMMANDS=1000
+	TALWEDLER_TEST_SIZE=$(ASAN_TEST_SIZE)
 
 .PHONY: setup configure build run test test-normal configure-asan build-asan test-asan bench fresh-check clean
 

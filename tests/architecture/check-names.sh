@@ -6,17 +6,30 @@
 # Usage: check-names.sh ROOT   (ROOT holds src/ and ARCHITECTURE.md)
 set -eu
 root=$1
-doc=$root/ARCHITECTURE.md
-missing=0
-for f in $(cd "$root" && find src -type f | sort); do
-  layer=${f#src/}; layer=${layer%%/*}
-  rel=${f#src/"$layer"/}
-  stem=${rel%.*}
-  # The layer's section: from its heading to the next heading.
-  section=$(awk -v h="### src/$layer/" '$0 == h {on = 1; next} /^##/ {on = 0} on' "$doc")
-  if ! printf '%s\n' "$section" | grep -qF -e "\`$stem\`" -e "\`$rel\`"; then
-    echo "$f: not named under \"### src/$layer/\" in ARCHITECTURE.md"
-    missing=1
-  fi
-done
-exit $missing
+cd "$root"
+find src -type f | sort | awk '
+  # First the document: each backquoted word under a layer heading.
+  FNR == NR {
+    if ($0 ~ /^### src\/[a-z]+\/$/) { layer = $2; next }
+    if ($0 ~ /^##/) { layer = ""; next }
+    if (layer == "") next
+    line = $0
+    while (match(line, /`[^`]+`/)) {
+      named[layer SUBSEP substr(line, RSTART + 1, RLENGTH - 2)] = 1
+      line = substr(line, RSTART + RLENGTH)
+    }
+    next
+  }
+  # Then the files: src/<layer>/<rel>.
+  {
+    layer = $0; sub(/^src\//, "", layer); sub(/\/.*/, "", layer)
+    rel = $0; sub(/^src\/[^\/]+\//, "", rel)
+    stem = rel; sub(/\.[^.\/]*$/, "", stem)
+    key = "src/" layer "/"
+    if (!((key SUBSEP stem) in named) && !((key SUBSEP rel) in named)) {
+      printf "%s: not named under \"### src/%s/\" in ARCHITECTURE.md\n", $0, layer
+      missing = 1
+    }
+  }
+  END { exit missing }
+' ARCHITECTURE.md -

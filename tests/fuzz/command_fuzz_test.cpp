@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Seeded random sequences of every command a student has, with the state's
-// invariants checked after each command. TALWEDLER_FUZZ_SEEDS (how many
-// seeds, from TALWEDLER_FUZZ_FIRST_SEED on) and TALWEDLER_FUZZ_COMMANDS
-// raise (or lower) the amount of work; the fixed seeds always run. A failure
+// invariants checked after each command: 16 seeds of 2000 commands, 1000 at
+// the CI size (testsize.h). TALWEDLER_FUZZ_SEEDS (how many seeds, from
+// TALWEDLER_FUZZ_FIRST_SEED on) and TALWEDLER_FUZZ_COMMANDS raise (or
+// lower) the amount of work; the fixed seeds always run. A failure
 // names its seed and the commands that led to it.
 #include "command_fuzzer.h"
 
@@ -66,7 +67,7 @@ std::vector<int> shardSeeds(int shard)
 
 TEST_P(CommandFuzz, InvariantsHoldAfterEveryCommand)
 {
-    const int commands = envCount("TALWEDLER_FUZZ_COMMANDS", 2000);
+    const int commands = envCount("TALWEDLER_FUZZ_COMMANDS", sized(1000, 2000));
     int lessonCommands = 0, maxLevel = 0, maxSolutions = 0, maxValues = 0;
     double slowest = 0;
     const std::vector<int> seeds = shardSeeds(GetParam());

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The formula properties of formula_checks.h on the seed formulas and on
-// seeded random formulas (TALWEDLER_FUZZ_FORMULAS of them), for builds
-// without libFuzzer. Most inputs are made of formula pieces, so the parser
-// gets past its first token.
+// seeded random formulas (TALWEDLER_FUZZ_FORMULAS of them: 3000, 1000 at
+// the CI size of testsize.h), for builds without libFuzzer. Most inputs
+// are made of formula pieces, so the parser gets past its first token.
 #include "formula_checks.h"
 
 #include "seed_corpus.h"
@@ -20,7 +20,7 @@ TEST(FormulaFuzz, SeedFormulasKeepTheProperties)
 
 TEST(FormulaFuzz, RandomFormulasKeepTheProperties)
 {
-    const int count = envCount("TALWEDLER_FUZZ_FORMULAS", 3000);
+    const int count = envCount("TALWEDLER_FUZZ_FORMULAS", sized(1000, 3000));
     static const char* const pieces[] = {
         "x", "1", "0,5", "2.5", "-", "+", "*", "/", "^", "(", ")", "sin(", "cos(", "tan(", "ln(",
         "log(", "sqrt(", "abs(", "exp(", "e", "pi", "1e300", "0", ";", ",", " ", "<", "?", ":", "x^x",

@@ -2,7 +2,8 @@
 // Lesson files: states from the command fuzzer are written, read back and
 // opened in another program's core, which must hold the same state and
 // show the same picture, pixel for pixel: the picture of the saved state
-// (the saving program's picture, drawn again). TALWEDLER_ROUNDTRIP_SEEDS
+// (the saving program's picture, drawn again). 28 seeds, 12 at the CI size
+// (testsize.h; 12 still meets every kind of seed); TALWEDLER_ROUNDTRIP_SEEDS
 // raises or lowers the amount of work.
 #include "command_fuzzer.h"
 
@@ -89,7 +90,7 @@ class LessonFileRoundTrip : public ::testing::TestWithParam<int> {};
 
 TEST_P(LessonFileRoundTrip, SameStateAndPictureAfterSaveAndOpen)
 {
-    const int seeds = envCount("TALWEDLER_ROUNDTRIP_SEEDS", 28);
+    const int seeds = envCount("TALWEDLER_ROUNDTRIP_SEEDS", sized(12, 28));
     int trips = 0, stale = 0;
     RecorderUi mirrorUi;
     Session mirror(mirrorUi);

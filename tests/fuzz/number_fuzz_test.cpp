@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The number properties of number_checks.h on the seed inputs and on seeded
-// random inputs (TALWEDLER_FUZZ_NUMBERS of them), for builds without
-// libFuzzer. Inputs are biased towards number-like texts so the reader gets
-// past its first character.
+// random inputs (TALWEDLER_FUZZ_NUMBERS of them: 30000, 10000 at the CI
+// size of testsize.h), for builds without libFuzzer. Inputs are biased
+// towards number-like texts so the reader gets past its first character.
 #include "number_checks.h"
 
 #include "seed_corpus.h"
@@ -20,7 +20,7 @@ TEST(NumberFuzz, SeedInputsKeepTheProperties)
 
 TEST(NumberFuzz, RandomInputsKeepTheProperties)
 {
-    const int count = envCount("TALWEDLER_FUZZ_NUMBERS", 30000);
+    const int count = envCount("TALWEDLER_FUZZ_NUMBERS", sized(10000, 30000));
     static const char alphabet[] = "0123456789,.-+eE \t";
     std::mt19937 rng(20240611);
     std::vector<std::uint8_t> input;

@@ -3,6 +3,8 @@
 // check over its seed inputs, and run lengths set from the environment.
 #pragma once
 
+#include "testsize.h"
+
 #include <QDir>
 #include <QFile>
 #include <cstdint>
