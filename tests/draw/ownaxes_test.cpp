@@ -142,10 +142,11 @@ TEST_F(OwnAxes, SpacingIsOneTwoOrFiveTimesAPowerOfTenAndEachLabelReadsItsTick)
             bool ok = false;
             const double v = r.text.toDouble(&ok);
             ASSERT_TRUE(ok) << r.text.toStdString();
-            if (r.mode == 6)
+            if (r.mode == 6) {
                 EXPECT_NEAR(NormX(s, v), r.x, 1) << r.text.toStdString();
-            else if (r.mode == 8)
+            } else if (r.mode == 8) {
                 EXPECT_NEAR(NormY(s, v), r.y, 1) << r.text.toStdString();
+            }
             labels += r.mode == 6 || r.mode == 8;
         }
         EXPECT_GE(labels, 6);
