@@ -13,6 +13,9 @@ constexpr int Depth = 52;
 // The most round places looked at: the multiples of a tenth of the
 // interval's decade, where typed holes sit.
 constexpr int MaxRoundPlaces = 200;
+// Looks into both halves one check may take: a pole shows within a few,
+// while a fast wiggle would ask for one at every hump.
+constexpr int MaxBothHalves = 64;
 
 bool roundPlacesDefined(const OwnFunction& fn, double a, double b)
 {
@@ -37,8 +40,10 @@ bool roundPlacesDefined(const OwnFunction& fn, double a, double b)
 // Halves towards the steeper side; a pole shows as values that run away from
 // both ends by more than limit, a gap as no value. A middle value beyond both
 // ends (a hump, or a pole that runs the same way on both sides, as -tan^2
-// does) may come from either half, so both are looked into.
-bool joins(const OwnFunction& fn, double a, double fa, double b, double fb, double limit, int depth = 0)
+// does) may come from either half, so both are looked into while the budget
+// lasts.
+bool joins(const OwnFunction& fn, double a, double fa, double b, double fb, double limit, int& budget,
+           int depth = 0)
 {
     for (int i = depth; i < Depth; ++i) {
         const double m = a + (b - a) / 2;
@@ -48,8 +53,10 @@ bool joins(const OwnFunction& fn, double a, double fa, double b, double fb, doub
         if (!std::isfinite(fm) || fm < std::min(fa, fb) - limit || fm > std::max(fa, fb) + limit)
             return false;
         const bool beyondBoth = (fm < fa && fm < fb) || (fm > fa && fm > fb);
-        if (beyondBoth && std::max(std::fabs(fm - fa), std::fabs(fm - fb)) >= limit * 1e-6)
-            return joins(fn, a, fa, m, fm, limit, i + 1) && joins(fn, m, fm, b, fb, limit, i + 1);
+        if (beyondBoth && std::max(std::fabs(fm - fa), std::fabs(fm - fb)) >= limit * 1e-6 && budget > 0) {
+            --budget;
+            return joins(fn, a, fa, m, fm, limit, budget, i + 1) && joins(fn, m, fm, b, fb, limit, budget, i + 1);
+        }
         if (std::fabs(fm - fa) >= std::fabs(fb - fm)) {
             b = m;
             fb = fm;
@@ -93,10 +100,11 @@ bool definedBetween(const OwnFunction& fn, double a, double b, double height)
         return false;
     const double h = std::isfinite(height) && height > 0 ? height : 1;
     const double limit = 4 * (high - low + h);
+    int budget = MaxBothHalves;
     for (int i = 0; i < Samples; ++i) {
         const double x0 = a + (b - a) * i / Samples;
         const double x1 = i + 1 == Samples ? b : a + (b - a) * (i + 1) / Samples;
-        if (!joins(fn, x0, values[i], x1, values[i + 1], limit))
+        if (!joins(fn, x0, values[i], x1, values[i + 1], limit, budget))
             return false;
     }
     return true;

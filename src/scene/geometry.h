@@ -84,7 +84,9 @@ struct PictureGeometry {
     TriangleShape triangle;
     SkierShape skier;
     ArrowShape arrowXo, arrowX;
-    // The cells of the texts the layers placed in the plot.
+    // The cells of the texts the layers placed (TextPlaces); the built-in
+    // functions' formula label, written by Funktionsbeschriftung, is not
+    // among them.
     std::vector<QRect> texts;
 };
 
