@@ -23,8 +23,9 @@ void BM_PlaceControls(benchmark::State& state)
     bool large = false;
     for (auto _ : state) {
         large = !large;
+        const double k = large ? 1.5 : 1.46;
         for (const ControlSpec& row : controlTable())
-            placeControl(window.control(row.id), row, large ? 1.5 : 1.46);
+            placeControl(window.control(row.id), row, scaledControl(row, k));
     }
 }
 BENCHMARK(BM_PlaceControls)->Unit(benchmark::kMicrosecond);

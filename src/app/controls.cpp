@@ -145,14 +145,14 @@ void fitLabel(QLabel* label)
     label->resize(std::max(label->width(), want.width()), std::max(label->height(), want.height()));
 }
 
-QFont windowFontAt(double k)
+QFont windowFont(int pixelSize)
 {
     QFont f(windowFontFamily());
-    f.setPixelSize(scaledPixelSize(WindowFontHeight, k));
+    f.setPixelSize(pixelSize);
     return f;
 }
 
-QFont fontFor(const FontSpec& font, double k)
+QFont fontFor(const FontSpec& font, int pixelSize)
 {
     QString family = windowFontFamily();
     if (font.family && qstrcmp(font.family, "Tekton Pro") == 0)
@@ -160,7 +160,7 @@ QFont fontFor(const FontSpec& font, double k)
     else if (font.family && qstrcmp(font.family, "Tekton Pro Ext") == 0)
         family = titleExtFontFamily();
     QFont f(family);
-    f.setPixelSize(scaledPixelSize(font.pixelSize, k));
+    f.setPixelSize(pixelSize > 0 ? pixelSize : font.pixelSize);
     f.setBold(font.bold);
     f.setItalic(font.italic);
     return f;
@@ -214,7 +214,7 @@ QWidget* createControl(const ControlSpec& row, QWidget* parent, const Surface* s
 {
     QWidget* w = makeWidget(row, parent, surface);
     w->setObjectName(QString::fromLatin1(row.name));
-    placeControl(w, row, 1.0);
+    placeControl(w, row, scaledControl(row, 1.0));
     if (row.font.color != 0) {
         QPalette pal = w->palette();
         for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
@@ -227,18 +227,19 @@ QWidget* createControl(const ControlSpec& row, QWidget* parent, const Surface* s
     return w;
 }
 
-void placeControl(QWidget* w, const ControlSpec& row, double k)
+void placeControl(QWidget* w, const ControlSpec& row, const ScaledControl& at)
 {
-    QRect place = scaledGeometry(row, k);
+    QRect place = at.geometry;
     // A paint box is as large as the surface's picture.
     if (auto* box = dynamic_cast<PaintBox*>(w); box && !box->pictureSize().isEmpty())
         place.setSize(box->pictureSize());
     w->setGeometry(place);
-    if (row.font.family)
-        w->setFont(fontFor(row.font, k));
+    const bool own = row.font.family != nullptr;
+    const QFont font = own ? fontFor(row.font, at.fontPixels) : windowFont(at.fontPixels);
+    if (own)
+        w->setFont(font);
     if (qobject_cast<QAbstractButton*>(w)) {
-        const bool own = row.font.family != nullptr;
-        setFullFont(w, own ? fontFor(row.font, k) : windowFontAt(k), own);
+        setFullFont(w, font, own);
         fitCaption(w);
     }
     if (auto* label = qobject_cast<QLabel*>(w))

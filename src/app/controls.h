@@ -3,6 +3,7 @@
 // the one helper that makes any control from its layout row.
 #pragma once
 
+#include "app/designscale.h"
 #include "base/layout.h"
 
 #include <QAbstractButton>
@@ -71,18 +72,18 @@ private:
 // and initial state. The surface is used by the first paint box only.
 QWidget* createControl(const ControlSpec& row, QWidget* parent, const Surface* surface);
 
-// Puts the control of a layout row at design scale k: place, size and font
-// (a row without a font of its own follows the window's font); a button's
-// font shrinks where its caption would not fit. The drawing
+// Puts the control of a layout row where its scale puts it: place, size
+// and font (a row without a font of its own follows the window's font); a
+// button's font shrinks where its caption would not fit. The drawing
 // surface's box takes the size of the surface's picture.
-void placeControl(QWidget* w, const ControlSpec& row, double k);
+void placeControl(QWidget* w, const ControlSpec& row, const ScaledControl& at);
 
 // A label keeps its designed size but grows to show a longer caption.
 void fitLabel(QLabel* label);
 
-// The window's font at design scale k.
-QFont windowFontAt(double k);
+// The window's font at this pixel height.
+QFont windowFont(int pixelSize);
 
-// The font of a layout row at design scale k, with the display faces mapped
-// to loaded fonts.
-QFont fontFor(const FontSpec& font, double k = 1.0);
+// The font of a layout row at this pixel height (its designed one where
+// none is given), with the display faces mapped to loaded fonts.
+QFont fontFor(const FontSpec& font, int pixelSize = 0);

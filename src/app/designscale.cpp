@@ -75,3 +75,21 @@ int scaledPixelSize(int pixels, double k)
 {
     return std::max(1, int(std::lround(pixels * k)));
 }
+
+ScaledControl scaledControl(const ControlSpec& row, double k)
+{
+    const int pixels = row.font.family ? row.font.pixelSize : WindowFontHeight;
+    return {scaledGeometry(row, k), scaledPixelSize(pixels, k)};
+}
+
+ScaledWindow scaledWindow(double k, double devicePixelRatio)
+{
+    ScaledWindow w;
+    w.device = k * devicePixelRatio;
+    w.windowFontPixels = scaledPixelSize(WindowFontHeight, k);
+    w.extent = scaledExtent(k);
+    w.controls.reserve(controlTable().size());
+    for (const ControlSpec& row : controlTable())
+        w.controls.push_back(scaledControl(row, k));
+    return w;
+}

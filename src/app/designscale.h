@@ -7,6 +7,7 @@
 
 #include <QRect>
 #include <QSize>
+#include <vector>
 
 inline constexpr double MinDesignScale = 0.6;  // below this the texts get unreadable
 inline constexpr double MaxDesignScale = 3.0;
@@ -41,3 +42,23 @@ double zoomOutStep(double k);
 QRect scaledGeometry(const ControlSpec& row, double k);
 // A font's pixel height at scale k, at least one pixel.
 int scaledPixelSize(int pixels, double k);
+
+// What k decides for one control: its place, and the pixel height of its
+// font (its own, or the window font where its row names none).
+struct ScaledControl {
+    QRect geometry;
+    int fontPixels = 0;
+};
+ScaledControl scaledControl(const ControlSpec& row, double k);
+
+// What k decides for the whole window, worked out in one go, so the
+// window hands plain sizes to its controls and never k itself.
+struct ScaledWindow {
+    // Device pixels per design pixel: k times the screen's pixel ratio.
+    double device = 1;
+    int windowFontPixels = 0;
+    QSize extent;
+    // In the layout table's order.
+    std::vector<ScaledControl> controls;
+};
+ScaledWindow scaledWindow(double k, double devicePixelRatio);

@@ -128,22 +128,23 @@ double MainWindow::designScale() const
 
 void MainWindow::applyScale(double k)
 {
-    // Device pixels per design pixel, of the picture and the start picture.
-    const double device = k * devicePixelRatioF();
-    // First, so that a start picture drawn on another thread is made while
-    // the rest is placed.
-    if (auto* start = dynamic_cast<PictureButton*>(built(Control::SpeedButton1)))
-        start->drawPictureAt(device);
+    // Everything k decides, in one go: from here on only sizes travel.
+    const ScaledWindow at = scaledWindow(k, devicePixelRatioF());
     Surface& z = core_.ZeichenFlaeche1;
-    if (device != z.scale()) {
-        z.setScale(device);
+    if (at.device != z.scale()) {
+        z.setScale(at.device);
         redraw(core_);
     }
-    setFont(windowFontAt(k));
-    view_->setExtent(scaledExtent(k));
-    for (const ControlSpec& row : controlTable()) {
-        if (built(row.id))
-            placeControl(built(row.id), row, k);
+    view_->setExtent(at.extent);
+    // Before the controls, so that a start picture drawn on another thread
+    // is made while they are placed.
+    if (auto* start = dynamic_cast<PictureButton*>(built(Control::SpeedButton1)))
+        start->drawPictureAt(at.device);
+    setFont(windowFont(at.windowFontPixels));
+    const auto& rows = controlTable();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (built(rows[i].id))
+            placeControl(built(rows[i].id), rows[i], at.controls[i]);
     }
 }
 

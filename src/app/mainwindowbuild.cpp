@@ -119,7 +119,7 @@ void MainWindow::buildPutOff()
     // Built at design scale 1 like every control; the window may be at another.
     if (const double k = designScale(); k != 1.0) {
         for (Control c : made)
-            placeControl(built(c), layoutOf(c), k);
+            placeControl(built(c), layoutOf(c), scaledControl(layoutOf(c), k));
     }
     ui_.controlsBuilt();
 }

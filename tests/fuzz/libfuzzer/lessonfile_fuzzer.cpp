@@ -2,7 +2,7 @@
 // libFuzzer entry: any bytes as a lesson file. Reading never crashes; a
 // refused file names its problem, and an accepted one is written and read
 // back to the very same bytes.
-#include "lesson/lessonfile.h"
+#include "lesson/lessonfields.h"
 
 #include <cstdio>
 #include <cstdlib>
