@@ -175,6 +175,33 @@
     </message>
 </context>
 <context>
+    <name>FileKind</name>
+    <message>
+        <source>ein Ordner</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>eine Pipe (FIFO)</source>
+        <translation>a pipe (FIFO)</translation>
+    </message>
+    <message>
+        <source>ein Gerät</source>
+        <translation>a device</translation>
+    </message>
+    <message>
+        <source>ein Socket</source>
+        <translation>a socket</translation>
+    </message>
+    <message>
+        <source>eine Datei</source>
+        <translation>a file</translation>
+    </message>
+    <message>
+        <source>keine gewöhnliche Datei</source>
+        <translation>not an ordinary file</translation>
+    </message>
+</context>
+<context>
     <name>Functions</name>
     <message>
         <source>f(x) = 0,02 x          </source>
@@ -617,10 +644,6 @@
         <translation>The file “%1” does not exist.</translation>
     </message>
     <message>
-        <source>Die Datei „%1“ lässt sich nicht lesen.</source>
-        <translation>The file “%1” cannot be read.</translation>
-    </message>
-    <message>
         <source>Die Datei „%1“ ist größer als 1 MB; eine Lektion ist viel kleiner.</source>
         <translation>The file “%1” is larger than 1 MB; a lesson is much smaller.</translation>
     </message>
@@ -635,6 +658,14 @@
     <message>
         <source>Feld „X“: die Funktion hat an dieser Stelle keinen Wert oder keine Steigung.</source>
         <translation>Field “X”: the function has no value or no slope at this place.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist %2, keine Lektion: Talwedler öffnet Lektionen nur aus gewöhnlichen Dateien.</source>
+        <translation>“%1” is %2, not a lesson: Talwedler opens lessons from ordinary files only.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ lässt sich nicht lesen: dir fehlt die Leseberechtigung, oder sie ist nicht erreichbar.</source>
+        <translation>The file “%1” cannot be read: you lack the permission to read it, or it cannot be reached.</translation>
     </message>
 </context>
 <context>

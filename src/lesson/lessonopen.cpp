@@ -2,6 +2,7 @@
 #include "lesson/lessonopen.h"
 
 #include "draw/axisscale.h"
+#include "lesson/filekind.h"
 #include "lesson/lessonfields.h"
 #include "lesson/lessonstart.h"
 #include "lesson/safewrite.h"
@@ -56,17 +57,23 @@ LessonReading readLessonFile(const QString& path)
 {
     LessonReading r;
     const QString name = QFileInfo(path).fileName();
-    QFile file(path);
-    if (!QFileInfo::exists(path)) {
+    QFile file;
+    const FileKind kind = openRegularFile(file, path);
+    if (kind == FileKind::Missing) {
         r.message = QCoreApplication::translate("LessonFile", "Die Datei „%1“ gibt es nicht.").arg(name);
         return r;
     }
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-        r.message = withReason(QCoreApplication::translate("LessonFile", "Die Datei „%1“ lässt sich nicht lesen.").arg(name), file.errorString());
+    if (kind != FileKind::Regular && kind != FileKind::Unknown) {
+        r.message = QCoreApplication::translate("LessonFile", "„%1“ ist %2, keine Lektion: Talwedler öffnet Lektionen nur aus gewöhnlichen Dateien.")
+                        .arg(name, fileKindText(kind));
+        return r;
+    }
+    if (kind == FileKind::Unknown) {
+        r.message = QCoreApplication::translate("LessonFile", "Die Datei „%1“ lässt sich nicht lesen: dir fehlt die Leseberechtigung, oder sie ist nicht erreichbar.").arg(name);
         return r;
     }
     // One byte past the limit tells a file that is too large, whatever its
-    // size claims (a pipe says 0).
+    // size claims.
     const QByteArray bytes = file.read(MaxLessonFileBytes + 1);
     if (bytes.size() > MaxLessonFileBytes) {
         r.message = QCoreApplication::translate("LessonFile", "Die Datei „%1“ ist größer als 1 MB; eine Lektion ist viel kleiner.").arg(name);

@@ -142,7 +142,7 @@ TEST(LessonFile, BadFilesLeaveTheLessonAlone)
         std::string message;
     } cases[] = {
         {dir.filePath(QStringLiteral("fehlt.talwedler")), "Die Datei „fehlt.talwedler“ gibt es nicht."},
-        {dir.path(), "Die Datei „" + QFileInfo(dir.path()).fileName().toStdString() + "“ lässt sich nicht lesen."},
+        {dir.path(), "„" + QFileInfo(dir.path()).fileName().toStdString() + "“ ist ein Ordner, keine Lektion"},
         {write("gross.talwedler", QByteArray(MaxLessonFileBytes + 1, ' ')),
          "Die Datei „gross.talwedler“ ist größer als 1 MB; eine Lektion ist viel kleiner."},
         {write("kaputt.talwedler", "{\"format\": 1,"),
