@@ -1018,24 +1018,32 @@
 <context>
     <name>SafeWrite</name>
     <message>
-        <source>Den Ordner gibt es nicht</source>
-        <translation>The folder does not exist</translation>
+        <source>Den Ordner „%1“ gibt es nicht.</source>
+        <translation>The folder “%1” does not exist.</translation>
     </message>
     <message>
-        <source>Der Name gehört zu einem Ordner</source>
-        <translation>The name belongs to a folder</translation>
+        <source>Der Ordner „%1“ liegt auf einem schreibgeschützten Datenträger: dort lässt sich nichts speichern.</source>
+        <translation>The folder “%1” is on a read-only medium: nothing can be saved there.</translation>
     </message>
     <message>
-        <source>Keine Schreibberechtigung für diesen Ort</source>
-        <translation>No permission to write to this place</translation>
+        <source>In den Ordner „%1“ darfst du nicht schreiben: dir fehlt dort die Schreibberechtigung. Wähle einen anderen Ordner.</source>
+        <translation>You may not write into the folder “%1”: you lack the permission to write there. Choose another folder.</translation>
     </message>
     <message>
-        <source>Die Datei lässt sich dort nicht anlegen</source>
-        <translation>The file cannot be created there</translation>
+        <source>Die Datei „%1“ lässt sich dort nicht anlegen</source>
+        <translation>The file “%1” cannot be created there</translation>
     </message>
     <message>
-        <source>Die Datei ließ sich nicht schreiben, vielleicht ist der Datenträger voll</source>
-        <translation>The file could not be written, perhaps the disk is full</translation>
+        <source>Die Datei „%1“ ließ sich nicht ganz schreiben, vielleicht ist der Datenträger voll</source>
+        <translation>The file “%1” could not be written in full, perhaps the disk is full</translation>
+    </message>
+    <message>
+        <source>„%1“ ist eine Talwedler-Lektion; ein Arbeitsblatt oder Bild ersetzt keine Lektion. Wähle einen anderen Namen.</source>
+        <translation>“%1” is a Talwedler lesson; a worksheet or picture never replaces a lesson. Choose another name.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist %2, keine gewöhnliche Datei; Talwedler ersetzt so etwas nicht. Wähle einen anderen Namen.</source>
+        <translation>“%1” is %2, not an ordinary file; Talwedler does not replace such a thing. Choose another name.</translation>
     </message>
 </context>
 <context>

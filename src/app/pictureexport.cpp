@@ -36,8 +36,8 @@ bool savePicture(const QImage& picture, const QString& path, QString* error)
     if (picture.isNull()) {
         why = QCoreApplication::translate("PictureExport", "Es gibt noch kein Bild");
     } else {
-        why = saveSafely(path, [&picture](QIODevice& file) { return QImageWriter(&file, "png").write(picture); })
-                  .placeText();
+        why = saveSafely(path, [&picture](QIODevice& file) { return QImageWriter(&file, "png").write(picture); }, Replaces::NoLesson)
+                  .text();
     }
     if (why.isEmpty())
         return true;

@@ -3,6 +3,7 @@
 
 #include "app/translations.h"
 #include "lesson/lessonopen.h"
+#include "lesson/safewrite.h"
 #include "lesson/worksheet.h"
 #include "session/session.h"
 
@@ -61,6 +62,10 @@ int writeWorksheetFromCommandLine(int argc, char** argv, const StartOptions& opt
     const QString refused = openLesson(core, *r.lesson);
     if (!refused.isEmpty())
         return fail(refused);
+    // The sheet's own check finds any lesson at the target; this one also
+    // names the very file the sheet is made from, however it is spelt.
+    if (const QString why = lessonInTheWay(options.worksheet, options.lessonFile); !why.isEmpty())
+        return fail(why);
     const QString error = writeWorksheetPdf(core.s, options.solutions, options.worksheet);
     return error.isEmpty() ? 0 : fail(error);
 }

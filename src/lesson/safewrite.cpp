@@ -1,27 +1,56 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lesson/safewrite.h"
 
+#include "lesson/filekind.h"
+#include "lesson/lessonfile.h"
+
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSaveFile>
+#include <cerrno>
+#include <unistd.h>
 
 namespace {
 
-QString placeReason(const QString& path)
+// Why nothing can be created in path's folder, where the folder says so.
+QString folderReason(const QString& path)
 {
-    if (!QFileInfo(QFileInfo(path).absolutePath()).exists())
-        return QCoreApplication::translate("SafeWrite", "Den Ordner gibt es nicht");
-    if (QFileInfo(path).isDir())
-        return QCoreApplication::translate("SafeWrite", "Der Name gehört zu einem Ordner");
-    return QCoreApplication::translate("SafeWrite", "Keine Schreibberechtigung für diesen Ort");
+    const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+    if (fileKind(folder) == FileKind::Missing)
+        return QCoreApplication::translate("SafeWrite", "Den Ordner „%1“ gibt es nicht.").arg(folder);
+    if (::access(QFile::encodeName(folder).constData(), W_OK) != 0) {
+        if (errno == EROFS)
+            return QCoreApplication::translate("SafeWrite", "Der Ordner „%1“ liegt auf einem schreibgeschützten Datenträger: dort lässt sich nichts speichern.").arg(folder);
+        return QCoreApplication::translate("SafeWrite", "In den Ordner „%1“ darfst du nicht schreiben: dir fehlt dort die Schreibberechtigung. Wähle einen anderen Ordner.").arg(folder);
+    }
+    return QString();
 }
 
-}  // namespace
+// The system's words, unless they are Qt's empty "unknown error".
+QString telling(const QString& system)
+{
+    return system == QFile().errorString() ? QString() : system;
+}
 
 QString withReason(const QString& ours, const QString& system)
 {
     return system.isEmpty() ? ours : ours + QStringLiteral(" (") + system + QLatin1Char(')');
 }
+
+bool holdsLesson(const QString& path)
+{
+    QFile file;
+    if (openRegularFile(file, path) != FileKind::Regular)
+        return false;
+    const QJsonDocument doc = QJsonDocument::fromJson(file.read(MaxLessonFileBytes + 1));
+    return doc.isObject() && doc.object().value(QStringLiteral("programm")).toString() == QLatin1String("Talwedler");
+}
+
+}  // namespace
 
 QString SaveProblem::text() const
 {
@@ -29,32 +58,50 @@ QString SaveProblem::text() const
     case Step::None:
         break;
     case Step::Create:
-        return withReason(QCoreApplication::translate("SafeWrite", "Die Datei lässt sich dort nicht anlegen"), system);
+        return place.isEmpty() ? withReason(QCoreApplication::translate("SafeWrite", "Die Datei „%1“ lässt sich dort nicht anlegen").arg(name), telling(system)) : place;
     case Step::Write:
-        return withReason(
-            QCoreApplication::translate("SafeWrite", "Die Datei ließ sich nicht schreiben, vielleicht ist der Datenträger voll"),
-            system);
+        return withReason(QCoreApplication::translate("SafeWrite", "Die Datei „%1“ ließ sich nicht ganz schreiben, vielleicht ist der Datenträger voll").arg(name), telling(system));
     }
     return QString();
 }
 
-QString SaveProblem::placeText() const
+QString lessonInTheWay(const QString& path, const QString& source)
 {
-    return step == Step::Create && !place.isEmpty() ? withReason(place, system) : text();
+    if ((!source.isEmpty() && sameFile(path, source)) || holdsLesson(path))
+        return QCoreApplication::translate("SafeWrite", "„%1“ ist eine Talwedler-Lektion; ein Arbeitsblatt oder Bild ersetzt keine Lektion. Wähle einen anderen Namen.")
+            .arg(QFileInfo(path).fileName());
+    return QString();
 }
 
-SaveProblem saveSafely(const QString& path, const std::function<bool(QIODevice&)>& write)
+SaveProblem saveSafely(const QString& path, const std::function<bool(QIODevice&)>& write, Replaces replaces)
 {
+    SaveProblem p{SaveProblem::Step::Create, QString(), QString(), QFileInfo(path).fileName()};
+    const FileKind kind = fileKind(path);
+    if (kind != FileKind::Missing && kind != FileKind::Regular && kind != FileKind::Unknown) {
+        p.place = QCoreApplication::translate("SafeWrite", "„%1“ ist %2, keine gewöhnliche Datei; Talwedler ersetzt so etwas nicht. Wähle einen anderen Namen.")
+                      .arg(p.name, fileKindText(kind));
+        return p;
+    }
+    if (replaces == Replaces::NoLesson) {
+        p.place = lessonInTheWay(path);
+        if (!p.place.isEmpty())
+            return p;
+    }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {SaveProblem::Step::Create, placeReason(path), file.errorString()};
+    if (!file.open(QIODevice::WriteOnly)) {
+        p.place = folderReason(path);
+        p.system = file.errorString();
+        return p;
+    }
+    p.step = SaveProblem::Step::Write;
     if (!write(file)) {
-        SaveProblem p{SaveProblem::Step::Write, QString(),
-                      file.error() != QFileDevice::NoError ? file.errorString() : QString()};
+        p.system = file.error() != QFileDevice::NoError ? file.errorString() : QString();
         file.cancelWriting();
         return p;
     }
-    if (!file.commit())
-        return {SaveProblem::Step::Write, QString(), file.errorString()};
+    if (!file.commit()) {
+        p.system = file.errorString();
+        return p;
+    }
     return {};
 }

@@ -160,6 +160,6 @@ QString writeWorksheetPdf(const ProgramState& s, bool solutions, const QString& 
                writer.setCreator(QStringLiteral("Talwedler"));
                paintWorksheet(writer, s, solutions);
                return true;
-           })
+           }, Replaces::NoLesson)
         .text();
 }

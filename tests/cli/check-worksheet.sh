@@ -43,5 +43,5 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 run "$lesson" --arbeitsblatt "$work/no/such/folder/blatt.pdf"
 [ $rc -eq 1 ] || fail "missing folder: exit $rc"
-grep -q 'Die Datei lässt sich dort nicht anlegen' "$work/err" || fail "missing folder: no reason given"
+grep -q "Den Ordner „$work/no/such/folder“ gibt es nicht." "$work/err" || fail "missing folder: no reason given"
 echo "worksheet command line OK"

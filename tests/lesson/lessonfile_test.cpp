@@ -177,10 +177,11 @@ TEST(LessonFile, FailedSaveSaysWhyAndKeepsTheOldFile)
     const QByteArray old = [&path] { QFile f(path); f.open(QIODevice::ReadOnly); return f.readAll(); }();
     // A folder where the file should go, and a folder that is not there.
     QDir(dir.path()).mkdir(QStringLiteral("ordner.talwedler"));
-    for (const QString& bad : {dir.filePath(QStringLiteral("ordner.talwedler")), dir.filePath(QStringLiteral("fehlt/x.talwedler"))}) {
-        const QString error = saveLessonFile(c.s, bad);
-        EXPECT_TRUE(error.startsWith(QStringLiteral("Die Datei lässt sich dort nicht anlegen ("))) << error.toStdString();
-    }
+    EXPECT_EQ(saveLessonFile(c.s, dir.filePath(QStringLiteral("ordner.talwedler"))),
+              QStringLiteral("„ordner.talwedler“ ist ein Ordner, keine gewöhnliche Datei; Talwedler ersetzt so etwas nicht. "
+                             "Wähle einen anderen Namen."));
+    EXPECT_EQ(saveLessonFile(c.s, dir.filePath(QStringLiteral("fehlt/x.talwedler"))),
+              QStringLiteral("Den Ordner „%1/fehlt“ gibt es nicht.").arg(dir.path()));
     QFile f(path);
     f.open(QIODevice::ReadOnly);
     EXPECT_EQ(f.readAll(), old);

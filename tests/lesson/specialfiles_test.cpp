@@ -5,6 +5,7 @@
 #include "lesson/lessonfields.h"
 #include "lesson/lessonopen.h"
 #include "lesson/lessonstart.h"
+#include "lesson/safewrite.h"
 #include "lesson/worksheet.h"
 #include "recorder.h"
 #include "session/session.h"
@@ -117,6 +118,72 @@ TEST(SpecialFiles, OnlyRegularFilesAreRead)
         QDir().rmdir(path);
     }
     EXPECT_GE(made, 3);
+}
+
+// Lessons and worksheets onto a special file: refused, and it stays.
+TEST(SpecialFiles, OnlyRegularFilesAreWritten)
+{
+    RecorderUi ui;
+    Session c(ui);
+    ButStart1Click(c);
+    QTemporaryDir dir;
+    const std::function<QString(const QString&)> writers[] = {
+        [&c](const QString& path) { return saveLessonFile(c.s, path); },
+        [&c](const QString& path) { return writeWorksheetPdf(c.s, true, path); },
+    };
+    int made = 0;
+    for (const Special& k : Specials) {
+        for (const auto& write : writers) {
+            const QString path = k.make(dir.filePath(QStringLiteral("ziel")));
+            if (path.isEmpty())
+                continue;
+            ++made;
+            struct stat before {};
+            ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
+            const std::optional<QString> message = withinLimit<QString>([&write, &path] { return write(path); }, path);
+            ASSERT_TRUE(message) << k.kind << ": the write blocked";
+            EXPECT_EQ(message->toStdString(), "„ziel“ ist " + std::string(k.kind)
+                                                  + ", keine gewöhnliche Datei; Talwedler ersetzt so etwas nicht. Wähle einen anderen Namen.");
+            struct stat after {};
+            ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &after), 0);
+            EXPECT_EQ(after.st_mode, before.st_mode) << k.kind;
+            EXPECT_EQ(after.st_ino, before.st_ino) << k.kind;
+            QFile::remove(path);
+            QDir().rmdir(path);
+        }
+    }
+    EXPECT_GE(made, 6);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList());
+}
+
+// A worksheet never replaces a lesson, whatever the target is called; a
+// lesson may replace a lesson, and a worksheet any other regular file.
+TEST(SpecialFiles, WorksheetNeverReplacesALesson)
+{
+    RecorderUi ui;
+    Session c(ui);
+    ButStart1Click(c);
+    QTemporaryDir dir;
+    const QString lesson = dir.filePath(QStringLiteral("stunde.pdf"));
+    ASSERT_EQ(saveLessonFile(c.s, lesson), QString());
+    EXPECT_EQ(writeWorksheetPdf(c.s, false, lesson).toStdString(),
+              "„stunde.pdf“ ist eine Talwedler-Lektion; ein Arbeitsblatt oder Bild ersetzt keine Lektion. Wähle einen anderen Namen.");
+    QFile f(lesson);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(readLesson(f.readAll()).lesson);
+    f.close();
+    EXPECT_EQ(saveLessonFile(c.s, lesson), QString());
+    const QString other = dir.filePath(QStringLiteral("alt.pdf"));
+    QFile old(other);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("%PDF-1.4 alt");
+    old.close();
+    EXPECT_EQ(writeWorksheetPdf(c.s, false, other), QString());
+    // The same file by any spelling or link, compared by what it is.
+    ASSERT_TRUE(QFile::link(lesson, dir.filePath(QStringLiteral("verweis"))));
+    EXPECT_FALSE(lessonInTheWay(dir.filePath(QStringLiteral("verweis")), lesson).isEmpty());
+    EXPECT_FALSE(lessonInTheWay(dir.path() + QStringLiteral("/./stunde.pdf"), lesson).isEmpty());
+    EXPECT_EQ(lessonInTheWay(other, lesson), QString());
 }
 
 // A link to a special file is what it points to.

@@ -4,6 +4,7 @@
 // picture.
 #include "app/pictureexport.h"
 #include "app/translations.h"
+#include "lesson/lessonopen.h"
 #include "scene/describe.h"
 #include "window_fixture.h"
 
@@ -18,7 +19,9 @@
 #include <QTranslator>
 #include <cmath>
 #include <csignal>
+#include <QFileInfo>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -137,7 +140,8 @@ TEST_F(DesktopTest, SaveIntoAReadOnlyDirectoryFailsAndLeavesNoFile)
     if (geteuid() != 0) {
         saveTo(path);
         ASSERT_EQ(messages.size(), 1);
-        EXPECT_TRUE(messages[0].startsWith(Failed + QStringLiteral("Keine Schreibberechtigung"))) << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].startsWith(Failed + QStringLiteral("In den Ordner „%1“ darfst du nicht schreiben").arg(dir.path())))
+            << messages[0].toStdString();
     } else {
         const QImage shot = picture();
         int pipeFd[2];
@@ -160,11 +164,12 @@ TEST_F(DesktopTest, SaveIntoAReadOnlyDirectoryFailsAndLeavesNoFile)
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the save did not fail as another user";
-        EXPECT_TRUE(QString::fromUtf8(got).startsWith(QStringLiteral("Keine Schreibberechtigung"))) << got.toStdString();
+        EXPECT_EQ(QString::fromUtf8(got), QStringLiteral("In den Ordner „%1“ darfst du nicht schreiben: dir fehlt dort die "
+                                                         "Schreibberechtigung. Wähle einen anderen Ordner.").arg(dir.path()));
         // And the window's own path says so in full, for a folder that is not there.
         saveTo(dir.filePath(QStringLiteral("fehlt/piste.png")));
         ASSERT_EQ(messages.size(), 1);
-        EXPECT_TRUE(messages[0].startsWith(Failed + QStringLiteral("Den Ordner gibt es nicht"))) << messages[0].toStdString();
+        EXPECT_EQ(messages[0], Failed + QStringLiteral("Den Ordner „%1/fehlt“ gibt es nicht.").arg(dir.path()));
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList());
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -195,12 +200,38 @@ TEST_F(DesktopTest, SaveOntoAFullDiskKeepsTheOldFile)
 
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(Failed)) << messages[0].toStdString();
-    EXPECT_TRUE(messages[0].contains(QStringLiteral("Datenträger voll"))) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("„piste.png“ ließ sich nicht ganz schreiben, vielleicht ist der Datenträger voll")))
+        << messages[0].toStdString();
+    EXPECT_FALSE(messages[0].contains(QStringLiteral("Unknown error"))) << messages[0].toStdString();
     QFile old(path);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), QByteArray("alt"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
               QStringList{QStringLiteral("piste.png")});
+}
+
+// The picture never replaces what is not a regular file, nor a lesson.
+TEST_F(DesktopTest, SaveRefusesAPipeAndALesson)
+{
+    startLesson();
+    QTemporaryDir dir;
+    const QString pipePath = dir.filePath(QStringLiteral("rohr.png"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipePath).constData(), 0644), 0);
+    const QString lessonPath = dir.filePath(QStringLiteral("stunde.png"));
+    ASSERT_EQ(saveLessonFile(window->core().s, lessonPath), QString());
+    const QByteArray lesson = [&lessonPath] { QFile f(lessonPath); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    saveTo(pipePath);
+    saveTo(lessonPath);
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[0], Failed + QStringLiteral("„rohr.png“ ist eine Pipe (FIFO), keine gewöhnliche Datei; Talwedler "
+                                                   "ersetzt so etwas nicht. Wähle einen anderen Namen."));
+    EXPECT_EQ(messages[1], Failed + QStringLiteral("„stunde.png“ ist eine Talwedler-Lektion; ein Arbeitsblatt oder Bild "
+                                                   "ersetzt keine Lektion. Wähle einen anderen Namen."));
+    EXPECT_EQ(QFileInfo(pipePath).isFile(), false);
+    EXPECT_TRUE(QFileInfo(pipePath).exists());
+    QFile f(lessonPath);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), lesson);
 }
 
 TEST(SavePicture, NoPictureIsNoFile)
