@@ -27,7 +27,9 @@ std::optional<T> exactValue(const QString& text)
         return std::nullopt;
     T v{};
     const auto r = std::from_chars(bytes.constData(), bytes.constData() + bytes.size(), v);
-    if (r.ec != std::errc() || r.ptr != bytes.constData() + bytes.size() || !std::isfinite(v))
+    // Finite as a double too: the program shows and compares every value
+    // as a double at some point ("1e4000" is a finite long double).
+    if (r.ec != std::errc() || r.ptr != bytes.constData() + bytes.size() || !std::isfinite(static_cast<double>(v)))
         return std::nullopt;
     return v;
 }

@@ -37,6 +37,10 @@ TEST(LessonFile, NumbersReadBackBitForBit)
     EXPECT_EQ(longNumberFromText(QString::fromLatin1(numberText(third))), third);
     for (const char* bad : {"", "1,5", " 1", "1e999", "nan", "inf", "0x10", "1.5x"})
         EXPECT_FALSE(numberFromText(QString::fromLatin1(bad))) << bad;
+    // Extended precision reaches 1e4932, but every value is a double somewhere.
+    for (const char* bad : {"1e4000", "-1e309", "1.8e308"})
+        EXPECT_FALSE(longNumberFromText(QString::fromLatin1(bad))) << bad;
+    EXPECT_TRUE(longNumberFromText(QStringLiteral("1.7976931348623157e308")));
 }
 
 struct Broken {
@@ -126,6 +130,13 @@ TEST(LessonFile, RefusedFormulaAndBrokenSolutionsAreNamed)
     p.insert(QStringLiteral("Loesungen"), QJsonArray{points, QJsonArray(), QJsonArray(), QJsonArray(), QJsonArray(), QJsonArray()});
     r = readLesson(QJsonDocument(p).toJson());
     EXPECT_EQ(r.message.toStdString(), "Feld „Loesungen[1][1].Werte[2]“: die Werte müssen aufsteigen.");
+
+    const QJsonArray huge{QJsonObject{{QStringLiteral("Xo"), QStringLiteral("1")},
+                                      {QStringLiteral("Werte"), QJsonArray{QStringLiteral("1e4000")}}}};
+    p.insert(QStringLiteral("Loesungen"), QJsonArray{huge, QJsonArray(), QJsonArray(), QJsonArray(), QJsonArray(), QJsonArray()});
+    r = readLesson(QJsonDocument(p).toJson());
+    EXPECT_EQ(r.message.toStdString(),
+              "Feld „Loesungen[1][1].Werte[1]“: erwartet wird eine endliche Zahl als Text mit Dezimalpunkt, z. B. \"0.5\".");
 }
 
 TEST(LessonFile, BadFilesLeaveTheLessonAlone)
