@@ -632,14 +632,6 @@
         <translation>must be greater than 0.</translation>
     </message>
     <message>
-        <source>Die Datei ist kein gültiges JSON (Fehler bei Zeichen %1).</source>
-        <translation>The file is not valid JSON (error at character %1).</translation>
-    </message>
-    <message>
-        <source>Die Datei enthält keine Talwedler-Lektion (kein JSON-Objekt).</source>
-        <translation>The file holds no Talwedler lesson (no JSON object).</translation>
-    </message>
-    <message>
         <source>Die Datei „%1“ gibt es nicht.</source>
         <translation>The file “%1” does not exist.</translation>
     </message>
@@ -652,20 +644,64 @@
         <translation>The lesson “%1” cannot be opened. %2</translation>
     </message>
     <message>
-        <source>Feld „Xo“: die Funktion hat an dieser Stelle keinen Wert oder keine Steigung.</source>
-        <translation>Field “Xo”: the function has no value or no slope at this place.</translation>
-    </message>
-    <message>
-        <source>Feld „X“: die Funktion hat an dieser Stelle keinen Wert oder keine Steigung.</source>
-        <translation>Field “X”: the function has no value or no slope at this place.</translation>
-    </message>
-    <message>
         <source>„%1“ ist %2, keine Lektion: Talwedler öffnet Lektionen nur aus gewöhnlichen Dateien.</source>
         <translation>“%1” is %2, not a lesson: Talwedler opens lessons from ordinary files only.</translation>
     </message>
     <message>
         <source>Die Datei „%1“ lässt sich nicht lesen: dir fehlt die Leseberechtigung, oder sie ist nicht erreichbar.</source>
         <translation>The file “%1” cannot be read: you lack the permission to read it, or it cannot be reached.</translation>
+    </message>
+    <message>
+        <source>die Funktion hat an dieser Stelle keinen Wert oder keine Steigung.</source>
+        <translation>the function has no value or no slope at this place.</translation>
+    </message>
+    <message>
+        <source>zwischen Xo und X hat die Funktion eine Lücke oder einen Pol; eine Sekante darüber hinweg gibt es nicht.</source>
+        <translation>between Xo and X the function has a gap or a pole; there is no secant across it.</translation>
+    </message>
+    <message>
+        <source>die Stelle liegt weit außerhalb des Bildausschnitts (fenster.XMin bis fenster.XMax).</source>
+        <translation>the place lies far outside the section shown (fenster.XMin to fenster.XMax).</translation>
+    </message>
+    <message>
+        <source>das Fenster ist %1 breit, bei SchrittStufe %2 sind %3 bis %4 möglich.</source>
+        <translation>the window is %1 wide; at SchrittStufe %2 it can be %3 to %4.</translation>
+    </message>
+    <message>
+        <source>bei SchrittStufe %1 ist der Talwedler %2 bis %3 groß.</source>
+        <translation>at SchrittStufe %1 the skier&apos;s size is %2 to %3.</translation>
+    </message>
+    <message>
+        <source>das Fenster ist %1 hoch, zu niedrig für ein Bild.</source>
+        <translation>the window is %1 high, too low for a picture.</translation>
+    </message>
+    <message>
+        <source>das Fenster ist %1 breit, zu schmal für ein Bild.</source>
+        <translation>the window is %1 wide, too narrow for a picture.</translation>
+    </message>
+    <message>
+        <source>Technisch: kein gültiges JSON, Fehler bei Zeichen %1.</source>
+        <translation>Technically: not valid JSON, error at character %1.</translation>
+    </message>
+    <message>
+        <source>Die Lektion ist beschädigt oder unvollständig.</source>
+        <translation>The lesson is damaged or incomplete.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine Talwedler-Lektion.</source>
+        <translation>The file is not a Talwedler lesson.</translation>
+    </message>
+    <message>
+        <source>Technisch: kein JSON-Objekt.</source>
+        <translation>Technically: no JSON object.</translation>
+    </message>
+    <message>
+        <source>das Fenster von XMin bis XMax ist zu breit, um damit zu rechnen.</source>
+        <translation>the window from XMin to XMax is too wide to calculate with.</translation>
+    </message>
+    <message>
+        <source>das Fenster von YMin bis YMax ist zu hoch, um damit zu rechnen.</source>
+        <translation>the window from YMin to YMax is too high to calculate with.</translation>
     </message>
 </context>
 <context>

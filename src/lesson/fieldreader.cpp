@@ -2,6 +2,7 @@
 #include "lesson/fieldreader.h"
 
 #include "lesson/lessonfile.h"
+#include "math/numbers.h"
 
 #include <QCoreApplication>
 #include <cmath>
@@ -35,7 +36,7 @@ int FieldReader::integer(const QJsonValue& v, const QString& field, int lo, int 
         return lo;
     }
     if (d < lo || d > hi) {
-        fail(field, QCoreApplication::translate("LessonFile", "%1 liegt nicht zwischen %2 und %3.").arg(v.toDouble()).arg(lo).arg(hi));
+        fail(field, QCoreApplication::translate("LessonFile", "%1 liegt nicht zwischen %2 und %3.").arg(generalNumberText(d)).arg(lo).arg(hi));
         return lo;
     }
     return static_cast<int>(d);

@@ -2,6 +2,7 @@
 #include "lesson/lessonfields.h"
 
 #include "lesson/lessonparts.h"
+#include "lesson/lessonstate.h"
 #include "scene/skier.h"
 
 #include <QCoreApplication>
@@ -52,10 +53,13 @@ constexpr FieldRule Positive{[](double v, const ProgramState&) { return v > 0; }
                              QT_TRANSLATE_NOOP("LessonFile", "muss größer als 0 sein.")};
 constexpr FieldRule SkierSize{[](double v, const ProgramState&) { return v > 0 && v <= 1e6; },
                               QT_TRANSLATE_NOOP("LessonFile", "muss größer als 0 und höchstens 1000000 sein.")};
-constexpr FieldRule AboveXMin{[](double v, const ProgramState& s) { return s.XMin < v && std::isfinite(v - s.XMin); },
+constexpr FieldRule AboveXMin{[](double v, const ProgramState& s) { return s.XMin < v; },
                               QT_TRANSLATE_NOOP("LessonFile", "muss größer als XMin sein.")};
-constexpr FieldRule AboveYMin{[](double v, const ProgramState& s) { return s.YMin < v && std::isfinite(v - s.YMin); },
+constexpr FieldRule AboveYMin{[](double v, const ProgramState& s) { return s.YMin < v; },
                               QT_TRANSLATE_NOOP("LessonFile", "muss größer als YMin sein.")};
+// The longest number text the value panel pads to: the points' texts stay
+// far shorter while they lie near the window.
+constexpr int MaxNumberLength = 40;
 
 enum class Kind { Number, Integer, Boolean, Own, Solutions, Trace };
 
@@ -85,8 +89,8 @@ const LessonField Fields[] = {
     {"Fahrtrichtung", nullptr, Kind::Number, at<&ProgramState::Fahrtrichtung>(), Direction},
     {"Blickrichtung", nullptr, Kind::Number, facingPlace, Direction},
     {"TalwedlerGroesse", nullptr, Kind::Number, at<&ProgramState::TalwedlerGroesse>(), SkierSize},
-    {"LaengeX", nullptr, Kind::Integer, at<&ProgramState::LaengeX>(), {}, 0, 1000},
-    {"LaengeXo", nullptr, Kind::Integer, at<&ProgramState::LaengeXo>(), {}, 0, 1000},
+    {"LaengeX", nullptr, Kind::Integer, at<&ProgramState::LaengeX>(), {}, 0, MaxNumberLength},
+    {"LaengeXo", nullptr, Kind::Integer, at<&ProgramState::LaengeXo>(), {}, 0, MaxNumberLength},
     {"TalwedlerSichtbar", nullptr, Kind::Boolean, at<&ProgramState::TalwedlerSichtbar>()},
     {"VerlaengerungSichtbar", nullptr, Kind::Boolean, at<&ProgramState::VerlaengerungSichtbar>()},
     {"Loesungen", nullptr, Kind::Solutions},
@@ -206,12 +210,19 @@ LessonReading readLesson(const QByteArray& bytes)
     LessonReading result;
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    // A lesson is a JSON object: what does not even start like one is no
+    // lesson at all, what breaks off later a damaged one. The detail second.
     if (error.error != QJsonParseError::NoError) {
-        result.message = QCoreApplication::translate("LessonFile", "Die Datei ist kein gültiges JSON (Fehler bei Zeichen %1).").arg(error.offset);
+        const bool object = bytes.trimmed().startsWith('{');
+        const QString detail = QCoreApplication::translate("LessonFile", "Technisch: kein gültiges JSON, Fehler bei Zeichen %1.").arg(error.offset);
+        result.message = (object ? QCoreApplication::translate("LessonFile", "Die Lektion ist beschädigt oder unvollständig.")
+                                 : QCoreApplication::translate("LessonFile", "Die Datei ist keine Talwedler-Lektion."))
+                         + QLatin1Char(' ') + detail;
         return result;
     }
     if (!doc.isObject()) {
-        result.message = QCoreApplication::translate("LessonFile", "Die Datei enthält keine Talwedler-Lektion (kein JSON-Objekt).");
+        result.message = QCoreApplication::translate("LessonFile", "Die Datei ist keine Talwedler-Lektion.") + QLatin1Char(' ')
+                         + QCoreApplication::translate("LessonFile", "Technisch: kein JSON-Objekt.");
         return result;
     }
     const QJsonObject o = doc.object();
@@ -222,6 +233,10 @@ LessonReading readLesson(const QByteArray& bytes)
     std::optional<LessonOwnFunction> own;
     for (const LessonField& f : Fields)
         readField(r, top, f, *values, own);
+    if (r.ok())
+        result.message = lessonStateProblem(*values);
+    if (r.ok())
+        correctTrace(*values);
     if (r.ok())
         result.lesson = LessonFile{std::move(values), std::move(own)};
     return result;

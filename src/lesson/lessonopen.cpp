@@ -4,9 +4,9 @@
 #include "draw/axisscale.h"
 #include "lesson/filekind.h"
 #include "lesson/lessonfields.h"
+#include "lesson/lessonstate.h"
 #include "lesson/lessonstart.h"
 #include "lesson/safewrite.h"
-#include "math/functions.h"
 #include "navigation/initialview.h"
 #include "session/session.h"
 #include "session/status.h"
@@ -88,13 +88,8 @@ LessonReading readLessonFile(const QString& path)
 QString openLesson(Session& c, const LessonFile& l)
 {
     const ProgramState& v = *l.state;
-    ProgramState t;
-    t.FunktionsNummer = v.FunktionsNummer;
-    t.Eigene = v.Eigene;
-    if (!usableAt(t, v.Xo))
-        return QCoreApplication::translate("LessonFile", "Feld „Xo“: die Funktion hat an dieser Stelle keinen Wert oder keine Steigung.");
-    if (!usableAt(t, v.X))
-        return QCoreApplication::translate("LessonFile", "Feld „X“: die Funktion hat an dieser Stelle keinen Wert oder keine Steigung.");
+    if (const QString why = lessonStateProblem(v); !why.isEmpty())
+        return why;
     if (!lessonRunning(c))
         v.Momentanmodus ? ButStart2Click(c) : ButStart1Click(c);
     setLessonKind(c, v.Momentanmodus);

@@ -2,6 +2,7 @@
 #include "lesson/lessonparts.h"
 
 #include <QCoreApplication>
+#include <cmath>
 
 namespace {
 
@@ -24,6 +25,25 @@ void readPoint(FieldReader& r, const QJsonValue& value, const QString& path, Loe
         e.Werte[j] = r.longNumber(werte.at(j - 1), name);
         if (r.ok() && j > 1 && !(e.Werte[j - 1] < e.Werte[j]))
             r.fail(name, QCoreApplication::translate("LessonFile", "die Werte müssen aufsteigen."));
+    }
+}
+
+// The own function's field a refusal is about: a range end, or the formula.
+const char* problemKey(const OwnProblem& p, const LessonOwnFunction& f)
+{
+    using Kind = OwnProblem::Kind;
+    switch (p.kind) {
+    case Kind::BadRangeNumber:
+    case Kind::RangeDecimalSeparator:
+        return p.field == RangeField::Von ? OwnFrom : OwnTo;
+    case Kind::RangeEndsTooFar:
+        return std::fabs(f.from) >= std::fabs(f.to) ? OwnFrom : OwnTo;
+    case Kind::EmptyRange:
+    case Kind::RangeTooWide:
+    case Kind::RangeTooNarrow:
+        return OwnTo;
+    default:
+        return OwnFormula;
     }
 }
 
@@ -61,7 +81,7 @@ void readOwnPart(FieldReader& r, const ObjectFields& top, const char* name, Prog
         return;
     const OwnFunctionReading accepted = f.accept();
     if (!accepted.function)
-        r.fail(fields.name(OwnFormula), accepted.message);
+        r.fail(fields.name(problemKey(accepted.problem, f)), accepted.message);
     f.function = accepted.function;
     v.Eigene = f.function;
     own = std::move(f);

@@ -10,6 +10,7 @@
 #include "draw/axisscale.h"
 #include "lesson/lessonfile.h"
 #include "lesson/lessonopen.h"
+#include "lesson/lessonstate.h"
 
 #include <bit>
 #include <cstring>
@@ -117,10 +118,13 @@ TEST_P(LessonFileRoundTrip, SameStateAndPictureAfterSaveAndOpen)
             // before the picture follows; the file has the state. Its ticks
             // still belong to the function before, and the own function has
             // its own tick rule: the file's function is scaled anew.
+            // The file holds the slopes of its function, also for a trace
+            // that still belongs to the function before.
             mirror.s = f.core().s;
             mirror.s.AktiveZeichenflaeche = &mirror.ZeichenFlaeche1;
             if (f.panelOpen())
                 AutoSkal(mirror.s);
+            correctTrace(mirror.s);
             redraw(mirror);
             stale += f.core().ZeichenFlaeche1.image() == mirror.ZeichenFlaeche1.image() ? 0 : 1;
             const std::string why = differences(mirror.s, target->s);

@@ -19,6 +19,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <cmath>
 #include <cstring>
 #include <gtest/gtest.h>
 
@@ -157,9 +158,12 @@ TEST(LessonFile, BadFilesLeaveTheLessonAlone)
         {write("gross.talwedler", QByteArray(MaxLessonFileBytes + 1, ' ')),
          "Die Datei „gross.talwedler“ ist größer als 1 MB; eine Lektion ist viel kleiner."},
         {write("kaputt.talwedler", "{\"format\": 1,"),
-         "Die Lektion „kaputt.talwedler“ lässt sich nicht öffnen. Die Datei ist kein gültiges JSON (Fehler bei Zeichen 13)."},
+         "Die Lektion „kaputt.talwedler“ lässt sich nicht öffnen. Die Lektion ist beschädigt oder unvollständig. "
+         "Technisch: kein gültiges JSON, Fehler bei Zeichen 13."},
         {write("liste.talwedler", "[1, 2]"),
-         "Die Lektion „liste.talwedler“ lässt sich nicht öffnen. Die Datei enthält keine Talwedler-Lektion (kein JSON-Objekt)."},
+         "Die Lektion „liste.talwedler“ lässt sich nicht öffnen. Die Datei ist keine Talwedler-Lektion. Technisch: kein JSON-Objekt."},
+        {write("bild.talwedler", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)),
+         "Die Lektion „bild.talwedler“ lässt sich nicht öffnen. Die Datei ist keine Talwedler-Lektion. Technisch: kein gültiges JSON"},
     };
     RecorderUi ui;
     Session c(ui);
@@ -270,7 +274,8 @@ TEST(LessonFile, PointWithoutValueIsNamedAndChangesNothing)
         o.insert(QStringLiteral("Xo"), QString::fromLatin1(k.xo));
         o.insert(QStringLiteral("X"), QString::fromLatin1(k.x));
         const QString path = writeFile(dir, k.name, QJsonDocument(o).toJson());
-        ASSERT_TRUE(readLesson(QJsonDocument(o).toJson()).lesson) << k.name;  // well-formed
+        // Well-formed: refused by the state's rules alone, on reading.
+        ASSERT_EQ(readLesson(QJsonDocument(o).toJson()).lesson.has_value(), k.message == nullptr) << k.name;
 
         RecorderUi ui;
         Session c(ui);
@@ -334,7 +339,17 @@ TEST(LessonFile, OwnFunctionAcceptedExactlyAsThePanel)
             EXPECT_EQ(r.lesson->own->function->formula->text(), rule.function->formula->text()) << i;
         } else {
             EXPECT_FALSE(r.lesson) << i;
-            EXPECT_EQ(r.message, QStringLiteral("Feld „eigeneFunktion.formel“: ") + QString::fromUtf8(c.message)) << i;
+            // A range's problem names its end, the rest the formula.
+            const bool range = rule.problem.kind >= OwnProblem::Kind::BadRangeNumber
+                               && rule.problem.kind <= OwnProblem::Kind::RangeEndsTooFar;
+            const bool named = rule.problem.kind == OwnProblem::Kind::BadRangeNumber
+                               || rule.problem.kind == OwnProblem::Kind::RangeDecimalSeparator;
+            const QString field = !range ? QStringLiteral("formel")
+                                  : named ? (rule.problem.field == RangeField::Von ? QStringLiteral("von") : QStringLiteral("bis"))
+                                  : rule.problem.kind == OwnProblem::Kind::RangeEndsTooFar && std::fabs(from) >= std::fabs(to)
+                                      ? QStringLiteral("von")
+                                      : QStringLiteral("bis");
+            EXPECT_EQ(r.message, QStringLiteral("Feld „eigeneFunktion.%1“: ").arg(field) + QString::fromUtf8(c.message)) << i;
         }
     }
     EXPECT_GE(files, count - 2);
