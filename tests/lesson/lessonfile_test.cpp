@@ -103,6 +103,9 @@ TEST(LessonFile, BrokenFieldsAreNamed)
         {"visibility as text", "TalwedlerSichtbar", QStringLiteral("ja"), "Feld „TalwedlerSichtbar“: erwartet wird true oder false."},
         {"direction 0", "Fahrtrichtung", QStringLiteral("0"), "Feld „Fahrtrichtung“: erwartet wird \"1\" oder \"-1\"."},
         {"credit negative", "Guthaben", -1, "Feld „Guthaben“: -1 liegt nicht zwischen 0 und 1000000."},
+        {"credit past int", "Guthaben", 2147483648.0, "Feld „Guthaben“: 2147483648 liegt nicht zwischen 0 und 1000000."},
+        {"width past the zoom", "fenster.XMax", QStringLiteral("1.7e308"),
+         "Feld „fenster.XMax“: das Fenster ist 1,7E308 breit, bei SchrittStufe 7 sind 2 bis 2000 möglich."},
         {"own function missing", "funktion", 6, "Feld „eigeneFunktion“: fehlt, obwohl funktion 6 die eigene Funktion wählt."},
         {"solutions not a list", "Loesungen", QJsonObject(), "Feld „Loesungen“: erwartet wird eine Liste [ … ]."},
     };

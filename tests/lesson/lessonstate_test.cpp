@@ -48,6 +48,9 @@ TEST(LessonState, UnreachableStatesAreRefusedNamingTheField)
     QJsonObject flatAtZero = window;
     flatAtZero.insert(QStringLiteral("YMin"), QStringLiteral("0"));
     flatAtZero.insert(QStringLiteral("YMax"), QStringLiteral("1e-300"));
+    const QJsonObject overflowing{{QStringLiteral("XMin"), QStringLiteral("-1.7e308")}, {QStringLiteral("XMax"), QStringLiteral("1.7e308")},
+                                  {QStringLiteral("YMin"), window.value(QStringLiteral("YMin"))},
+                                  {QStringLiteral("YMax"), window.value(QStringLiteral("YMax"))}};
     QJsonObject wide = window;
     wide.insert(QStringLiteral("XMax"), QStringLiteral("1e6"));
     const Impossible cases[] = {
@@ -58,6 +61,8 @@ TEST(LessonState, UnreachableStatesAreRefusedNamingTheField)
          "Feld „Xo“: die Stelle liegt weit außerhalb des Bildausschnitts (fenster.XMin bis fenster.XMax)."},
         {"window 1e-300 high at zero", {{"fenster", flatAtZero}},
          "Feld „fenster.YMax“: das Fenster ist 1E-300 hoch, zu niedrig für ein Bild."},
+        {"width beyond doubles", {{"fenster", overflowing}, {"Xo", "0"}, {"X", "0.5"}},
+         "Feld „fenster.XMax“: das Fenster von XMin bis XMax ist zu breit, um damit zu rechnen."},
         {"window far too wide", {{"fenster", wide}},
          "Feld „fenster.XMax“: das Fenster ist 1000001,5 breit, bei SchrittStufe 10 sind 0,2 bis 200 möglich."},
         {"skier a million large", {{"TalwedlerGroesse", "1e6"}},
