@@ -11,16 +11,7 @@
 set -eu
 bin=$1
 lesson=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; [ -f "$work/err" ] && cat "$work/err" >&2; exit 1; }
-ulimit -c 0
-
-run() {
-  rc=0
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 timeout -s KILL 30 "$bin" "$@" \
-    >"$work/out" 2>"$work/err" || rc=$?
-}
+. "$(dirname "$0")/sheetrun.sh"
 
 mkfifo "$work/rohr.talwedler"
 run "$work/rohr.talwedler" --arbeitsblatt "$work/blatt.pdf"
