@@ -25,7 +25,6 @@ QString writeCsv(const ClassOverview& o, const QString& path)
     const QByteArray bytes = classCsv(o);
     return saveSafely(path, [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); }).text();
 }
-
 }  // namespace
 
 int writeClassFromCommandLine(int argc, char** argv, const StartOptions& options, Language language)
@@ -35,14 +34,13 @@ int writeClassFromCommandLine(int argc, char** argv, const StartOptions& options
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const auto programTexts = setUpLanguage(app, language);
-    const auto tr = [](const char* text) { return QCoreApplication::translate("ClassOverview", text); };
     if (!QFileInfo(options.classFolder).isDir())
-        return fail(tr("Den Ordner „%1“ gibt es nicht.").arg(options.classFolder));
+        return fail(QCoreApplication::translate("ClassOverview", "Den Ordner „%1“ gibt es nicht.").arg(options.classFolder));
     const ClassOverview o = readClass(lessonFilesIn(options.classFolder));
     for (const ClassProblem& p : o.problems)
         std::fprintf(stderr, "%s\n", (p.file + QStringLiteral(": ") + p.reason).toLocal8Bit().constData());
     if (o.rows.empty())
-        return fail(tr("Im Ordner „%1“ ist keine Schülerdatei einer Aufgabe.").arg(options.classFolder));
+        return fail(QCoreApplication::translate("ClassOverview", "Im Ordner „%1“ ist keine Schülerdatei einer Aufgabe.").arg(options.classFolder));
     QString error;
     if (!options.classCsv.isEmpty())
         error = writeCsv(o, options.classCsv);

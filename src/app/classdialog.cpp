@@ -23,11 +23,6 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ClassDialog", text);
-}
-
 // Sorts by the number it carries, not by its text.
 class NumberItem : public QTableWidgetItem {
 public:
@@ -57,7 +52,6 @@ QString chooseFile(QWidget* parent, const QString& title, const QString& filter,
     dialog.selectFile(name);
     return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().constFirst() : QString();
 }
-
 }  // namespace
 
 ClassDialog::ClassDialog(QWidget* parent, ClassOverview overview, std::function<void(const QString&)> openStudent)
@@ -67,9 +61,9 @@ ClassDialog::ClassDialog(QWidget* parent, ClassOverview overview, std::function<
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(classTitle(overview_), this));
     table_ = newTable(this, classHeadings());
-    table_->setAccessibleName(tr("Schülerinnen und Schüler"));
+    table_->setAccessibleName(QCoreApplication::translate("ClassDialog", "Schülerinnen und Schüler"));
     slopes_ = newTable(this, slopeHeadings());
-    slopes_->setAccessibleName(tr("Gefragte Steigungen"));
+    slopes_->setAccessibleName(QCoreApplication::translate("ClassDialog", "Gefragte Steigungen"));
     fillTable();
     fillSlopes();
     layout->addWidget(table_, 3);
@@ -78,17 +72,17 @@ ClassDialog::ClassDialog(QWidget* parent, ClassOverview overview, std::function<
     for (const ClassProblem& p : overview_.problems)
         problems << p.file + QStringLiteral(": ") + p.reason;
     if (overview_.cancelled)
-        problems << tr("Das Lesen wurde abgebrochen; nicht alle Dateien sind gezählt.");
-    auto* left = new QLabel(problems.isEmpty() ? QString() : tr("Nicht gezählt:") + QLatin1Char('\n') + problems.join(QLatin1Char('\n')), this);
+        problems << QCoreApplication::translate("ClassDialog", "Das Lesen wurde abgebrochen; nicht alle Dateien sind gezählt.");
+    auto* left = new QLabel(problems.isEmpty() ? QString() : QCoreApplication::translate("ClassDialog", "Nicht gezählt:") + QLatin1Char('\n') + problems.join(QLatin1Char('\n')), this);
     left->setWordWrap(true);
     layout->addWidget(left);
     auto* footer = new QLabel(classFooter(), this);
     footer->setWordWrap(true);
     layout->addWidget(footer);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    connect(buttons->addButton(tr("Als CSV …"), QDialogButtonBox::ActionRole), &QPushButton::clicked, this, [this] { saveCsv(); });
-    connect(buttons->addButton(tr("Drucken …"), QDialogButtonBox::ActionRole), &QPushButton::clicked, this, [this] { print(); });
-    connect(buttons->addButton(tr("Als PDF …"), QDialogButtonBox::ActionRole), &QPushButton::clicked, this, [this] { savePdf(); });
+    connect(buttons->addButton(QCoreApplication::translate("ClassDialog", "Als CSV …"), QDialogButtonBox::ActionRole), &QPushButton::clicked, this, [this] { saveCsv(); });
+    connect(buttons->addButton(QCoreApplication::translate("ClassDialog", "Drucken …"), QDialogButtonBox::ActionRole), &QPushButton::clicked, this, [this] { print(); });
+    connect(buttons->addButton(QCoreApplication::translate("ClassDialog", "Als PDF …"), QDialogButtonBox::ActionRole), &QPushButton::clicked, this, [this] { savePdf(); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     connect(table_, &QTableWidget::cellDoubleClicked, this, [this, openStudent](int row, int) {
@@ -129,7 +123,7 @@ void ClassDialog::fillSlopes()
 
 void ClassDialog::saveCsv()
 {
-    const QString path = chooseFile(this, tr("Als CSV"), tr("CSV-Dateien (*.csv)"), tr("Klasse.csv"));
+    const QString path = chooseFile(this, QCoreApplication::translate("ClassDialog", "Als CSV"), QCoreApplication::translate("ClassDialog", "CSV-Dateien (*.csv)"), QCoreApplication::translate("ClassDialog", "Klasse.csv"));
     if (path.isEmpty())
         return;
     const QByteArray bytes = classCsv(overview_);
@@ -140,7 +134,7 @@ void ClassDialog::saveCsv()
 
 void ClassDialog::savePdf()
 {
-    const QString path = chooseFile(this, tr("Als PDF"), tr("PDF-Dateien (*.pdf)"), tr("Klasse.pdf"));
+    const QString path = chooseFile(this, QCoreApplication::translate("ClassDialog", "Als PDF"), QCoreApplication::translate("ClassDialog", "PDF-Dateien (*.pdf)"), QCoreApplication::translate("ClassDialog", "Klasse.pdf"));
     if (path.isEmpty())
         return;
     const QString error = writeClassPdf(overview_, path);
@@ -161,7 +155,7 @@ void ClassDialog::print()
 ClassOverview ClassDialog::readWithProgress(QWidget* parent, const QString& folder)
 {
     const QStringList files = lessonFilesIn(folder);
-    QProgressDialog progress(tr("Schülerdateien werden gelesen …"), tr("Abbrechen"), 0, static_cast<int>(files.size()), parent);
+    QProgressDialog progress(QCoreApplication::translate("ClassDialog", "Schülerdateien werden gelesen …"), QCoreApplication::translate("ClassDialog", "Abbrechen"), 0, static_cast<int>(files.size()), parent);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(200);
     return readClass(files, [&progress](int done, int) {

@@ -15,15 +15,6 @@
 #include <QPushButton>
 #include <algorithm>
 
-namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("TaskDialog", text);
-}
-
-}  // namespace
-
 std::optional<std::vector<long double>> askedFromText(const QString& text)
 {
     std::vector<long double> asked;
@@ -49,17 +40,17 @@ QString askedText(const std::vector<long double>& asked)
 std::optional<TaskSettings> askTaskSettings(QWidget* parent, const ProgramState& s)
 {
     QDialog dialog(parent);
-    dialog.setWindowTitle(tr("Als Aufgabe speichern"));
+    dialog.setWindowTitle(QCoreApplication::translate("TaskDialog", "Als Aufgabe speichern"));
     auto* form = new QFormLayout(&dialog);
     auto* title = new QLineEdit(&dialog);
     auto* instruction = new QPlainTextEdit(&dialog);
     auto* asked = new QLineEdit(askedText(defaultAsked(s)), &dialog);
-    auto* takeOver = new QCheckBox(tr("„Computer rechnet“ erlaubt"), &dialog);
-    auto* hidden = new QCheckBox(tr("Liste mit „m gerechnet“ verbergen"), &dialog);
+    auto* takeOver = new QCheckBox(QCoreApplication::translate("TaskDialog", "„Computer rechnet“ erlaubt"), &dialog);
+    auto* hidden = new QCheckBox(QCoreApplication::translate("TaskDialog", "Liste mit „m gerechnet“ verbergen"), &dialog);
     takeOver->setChecked(true);
-    form->addRow(tr("Titel:"), title);
-    form->addRow(tr("Anweisung:"), instruction);
-    form->addRow(s.Momentanmodus ? tr("Gefragte Stellen x (mit ; getrennt):") : tr("Gefragte Δx bei Xo (mit ; getrennt):"), asked);
+    form->addRow(QCoreApplication::translate("TaskDialog", "Titel:"), title);
+    form->addRow(QCoreApplication::translate("TaskDialog", "Anweisung:"), instruction);
+    form->addRow(s.Momentanmodus ? QCoreApplication::translate("TaskDialog", "Gefragte Stellen x (mit ; getrennt):") : QCoreApplication::translate("TaskDialog", "Gefragte Δx bei Xo (mit ; getrennt):"), asked);
     form->addRow(takeOver);
     form->addRow(hidden);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
@@ -73,7 +64,7 @@ std::optional<TaskSettings> askTaskSettings(QWidget* parent, const ProgramState&
             return TaskSettings{title->text().trimmed(), instruction->toPlainText().trimmed(), *values, takeOver->isChecked(),
                                 hidden->isChecked()};
         QMessageBox::warning(&dialog, QStringLiteral("Talwedler"),
-                             tr("Die Aufgabe braucht einen Titel und eine Liste verschiedener Zahlen (höchstens 50, Δx nicht 0), z. B. 1; 0,5; 0,1."));
+                             QCoreApplication::translate("TaskDialog", "Die Aufgabe braucht einen Titel und eine Liste verschiedener Zahlen (höchstens 50, Δx nicht 0), z. B. 1; 0,5; 0,1."));
     }
     return std::nullopt;
 }

@@ -20,18 +20,13 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("TaskMenu", text);
-}
-
 QString chooseTaskFile(QWidget* parent)
 {
-    QFileDialog dialog(parent, tr("Als Aufgabe speichern"), QDir::homePath(), tr("Talwedler-Lektionen (*.talwedler)"));
+    QFileDialog dialog(parent, QCoreApplication::translate("TaskMenu", "Als Aufgabe speichern"), QDir::homePath(), QCoreApplication::translate("TaskMenu", "Talwedler-Lektionen (*.talwedler)"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("talwedler"));
-    dialog.selectFile(tr("Aufgabe.talwedler"));
+    dialog.selectFile(QCoreApplication::translate("TaskMenu", "Aufgabe.talwedler"));
     return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().constFirst() : QString();
 }
 
@@ -43,16 +38,15 @@ void openStudent(const QString& path)
     window->lessonMenu().saveAction()->setEnabled(false);
     window->show();
     window->lessonMenu().openFile(path);
-    window->setWindowTitle(tr("%1 – nur ansehen").arg(window->core().s.work.name));
+    window->setWindowTitle(QCoreApplication::translate("TaskMenu", "%1 – nur ansehen").arg(window->core().s.work.name));
 }
-
 }  // namespace
 
 TaskMenu::TaskMenu(QWidget* window, QWidget* pictureBox, QVBoxLayout* layout, Session& core)
     : QObject(window), window_(window), core_(core)
 {
-    saveTask_ = addWindowCommand(this, window, tr("Als Aufgabe speichern …"), {}, [this] { saveTask(); });
-    class_ = addWindowCommand(this, window, tr("Klassenübersicht …"), {}, [this] { chooseClass(); });
+    saveTask_ = addWindowCommand(this, window, QCoreApplication::translate("TaskMenu", "Als Aufgabe speichern …"), {}, [this] { saveTask(); });
+    class_ = addWindowCommand(this, window, QCoreApplication::translate("TaskMenu", "Klassenübersicht …"), {}, [this] { chooseClass(); });
     addMenuSection(this, pictureBox, {saveTask_, class_});
     banner_ = new QLabel(window);
     banner_->setWordWrap(true);
@@ -74,7 +68,7 @@ bool TaskMenu::askName()
     if (!core_.s.task || !core_.s.work.name.isEmpty())
         return true;
     const QString name = askName_ ? askName_()
-                                  : QInputDialog::getText(window_, QStringLiteral("Talwedler"), tr("Dein Name (er wird mit der Aufgabe gespeichert):"));
+                                  : QInputDialog::getText(window_, QStringLiteral("Talwedler"), QCoreApplication::translate("TaskMenu", "Dein Name (er wird mit der Aufgabe gespeichert):"));
     if (name.trimmed().isEmpty())
         return false;
     core_.s.work.name = name.trimmed().left(100);
@@ -84,7 +78,7 @@ bool TaskMenu::askName()
 void TaskMenu::saveTask()
 {
     if (!lessonRunning(core_)) {
-        QMessageBox::information(window_, QStringLiteral("Talwedler"), tr("Es läuft noch keine Lektion, die eine Aufgabe werden könnte."));
+        QMessageBox::information(window_, QStringLiteral("Talwedler"), QCoreApplication::translate("TaskMenu", "Es läuft noch keine Lektion, die eine Aufgabe werden könnte."));
         return;
     }
     const std::optional<TaskSettings> settings = askTaskSettings(window_, core_.s);
@@ -95,12 +89,12 @@ void TaskMenu::saveTask()
         return;
     const QString error = saveTaskFile(core_.s, *settings, path);
     if (!error.isEmpty())
-        QMessageBox::warning(window_, QStringLiteral("Talwedler"), tr("Die Aufgabe konnte nicht gespeichert werden: %1").arg(error));
+        QMessageBox::warning(window_, QStringLiteral("Talwedler"), QCoreApplication::translate("TaskMenu", "Die Aufgabe konnte nicht gespeichert werden: %1").arg(error));
 }
 
 void TaskMenu::chooseClass()
 {
-    const QString folder = QFileDialog::getExistingDirectory(window_, tr("Klassenübersicht: Ordner der Schülerdateien"), QDir::homePath(),
+    const QString folder = QFileDialog::getExistingDirectory(window_, QCoreApplication::translate("TaskMenu", "Klassenübersicht: Ordner der Schülerdateien"), QDir::homePath(),
                                                              QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
     if (!folder.isEmpty())
         showClass(folder);

@@ -19,10 +19,6 @@ struct StudentFile {
     std::shared_ptr<const ProgramState> state;
 };
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ClassOverview", text);
-}
 
 // The task id most student files carry; the first met wins a tie.
 QString commonTask(const std::vector<StudentFile>& files)
@@ -57,7 +53,7 @@ void keepNewest(ClassOverview& o, std::vector<StudentFile>& files)
         const QString key = f.state->work.name.trimmed().toCaseFolded();
         if (seen.contains(key)) {
             o.problems.push_back({QFileInfo(f.path).fileName(),
-                                  tr("ältere Datei von %1; gezählt wird %2.").arg(f.state->work.name.trimmed(), seen.value(key))});
+                                  QCoreApplication::translate("ClassOverview", "ältere Datei von %1; gezählt wird %2.").arg(f.state->work.name.trimmed(), seen.value(key))});
             continue;
         }
         seen.insert(key, QFileInfo(f.path).fileName());
@@ -83,7 +79,7 @@ void sortOut(ClassOverview& o, std::vector<StudentFile>& students)
                 o.task = f.state->task;
             mine.push_back(std::move(f));
         } else {
-            o.problems.push_back({QFileInfo(f.path).fileName(), tr("gehört zu einer anderen Aufgabe („%1“).").arg(f.state->task->title)});
+            o.problems.push_back({QFileInfo(f.path).fileName(), QCoreApplication::translate("ClassOverview", "gehört zu einer anderen Aufgabe („%1“).").arg(f.state->task->title)});
         }
     }
     for (int i = 0; o.task && i < static_cast<int>(o.task->asked.size()); ++i)
@@ -95,9 +91,9 @@ void sortOut(ClassOverview& o, std::vector<StudentFile>& students)
 QString notWork(const ProgramState& s)
 {
     if (!s.task)
-        return tr("ist eine Lektion ohne Aufgabe.");
+        return QCoreApplication::translate("ClassOverview", "ist eine Lektion ohne Aufgabe.");
     if (s.work.name.isEmpty())
-        return tr("ist die Aufgabe selbst, noch ohne Namen und Arbeit.");
+        return QCoreApplication::translate("ClassOverview", "ist die Aufgabe selbst, noch ohne Namen und Arbeit.");
     return {};
 }
 
@@ -115,7 +111,6 @@ void csvLine(QString& out, const QStringList& fields, QChar separator)
         q << quoted(f, separator);
     out += q.join(separator) + QStringLiteral("\r\n");
 }
-
 }  // namespace
 
 QStringList lessonFilesIn(const QString& folder)
@@ -150,23 +145,23 @@ ClassOverview readClass(const QStringList& files, const std::function<bool(int, 
 
 QStringList classHeadings()
 {
-    return {tr("Name"), tr("Gefunden"), tr("Beim ersten Versuch"), tr("Computer rechnet"), tr("Zuletzt gespeichert")};
+    return {QCoreApplication::translate("ClassOverview", "Name"), QCoreApplication::translate("ClassOverview", "Gefunden"), QCoreApplication::translate("ClassOverview", "Beim ersten Versuch"), QCoreApplication::translate("ClassOverview", "Computer rechnet"), QCoreApplication::translate("ClassOverview", "Zuletzt gespeichert")};
 }
 
 QStringList classRowTexts(const ClassRow& row)
 {
-    return {row.name, tr("%1 von %2").arg(row.found).arg(row.asked), QString::number(row.firstTry),
-            row.takeOver ? tr("ja") : tr("nein"), row.saved.toString(QStringLiteral("yyyy-MM-dd HH:mm"))};
+    return {row.name, QCoreApplication::translate("ClassOverview", "%1 von %2").arg(row.found).arg(row.asked), QString::number(row.firstTry),
+            row.takeOver ? QCoreApplication::translate("ClassOverview", "ja") : QCoreApplication::translate("ClassOverview", "nein"), row.saved.toString(QStringLiteral("yyyy-MM-dd HH:mm"))};
 }
 
 QStringList slopeHeadings()
 {
-    return {tr("Steigung"), tr("Gefunden von"), tr("Beim ersten Versuch")};
+    return {QCoreApplication::translate("ClassOverview", "Steigung"), QCoreApplication::translate("ClassOverview", "Gefunden von"), QCoreApplication::translate("ClassOverview", "Beim ersten Versuch")};
 }
 
 QString classFooter()
 {
-    return tr("Die Dateien sind nicht signiert: wer eine Datei von Hand ändert, ändert sein Ergebnis.");
+    return QCoreApplication::translate("ClassOverview", "Die Dateien sind nicht signiert: wer eine Datei von Hand ändert, ändert sein Ergebnis.");
 }
 
 QByteArray classCsv(const ClassOverview& o)
@@ -182,7 +177,7 @@ QByteArray classCsv(const ClassOverview& o)
         csvLine(out, {c.slope, QString::number(c.found), QString::number(c.firstTry)}, separator);
     if (!o.problems.empty()) {
         out += QStringLiteral("\r\n");
-        csvLine(out, {tr("Nicht gezählt"), tr("Grund")}, separator);
+        csvLine(out, {QCoreApplication::translate("ClassOverview", "Nicht gezählt"), QCoreApplication::translate("ClassOverview", "Grund")}, separator);
         for (const ClassProblem& p : o.problems)
             csvLine(out, {p.file, p.reason}, separator);
     }

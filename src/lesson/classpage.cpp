@@ -78,17 +78,11 @@ private:
     QRectF area_;
     double y_ = 0;
 };
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ClassOverview", text);
-}
-
 }  // namespace
 
 QString classTitle(const ClassOverview& o)
 {
-    return o.task ? tr("Klassenübersicht: %1").arg(o.task->title) : tr("Klassenübersicht");
+    return o.task ? QCoreApplication::translate("ClassOverview", "Klassenübersicht: %1").arg(o.task->title) : QCoreApplication::translate("ClassOverview", "Klassenübersicht");
 }
 
 void paintClassPage(QPagedPaintDevice& device, const ClassOverview& o)
@@ -108,7 +102,7 @@ void paintClassPage(QPagedPaintDevice& device, const ClassOverview& o)
         page.row({c.slope, QString::number(c.found), QString::number(c.firstTry)}, false);
     if (!o.problems.empty()) {
         page.gap();
-        page.line(tr("Nicht gezählt:"), 10, true);
+        page.line(QCoreApplication::translate("ClassOverview", "Nicht gezählt:"), 10, true);
         for (const ClassProblem& p : o.problems)
             page.line(p.file + QStringLiteral(": ") + p.reason, 9);
     }
