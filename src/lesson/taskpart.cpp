@@ -35,7 +35,8 @@ void readAsked(FieldReader& r, const ObjectFields& o, LessonTask& t)
         r.fail(o.name(TaskAsked), QCoreApplication::translate("LessonFile", "braucht mindestens einen Wert."));
     for (int i = 0; i < all.size() && r.ok(); ++i) {
         const QString name = o.name(TaskAsked) + QStringLiteral("[%1]").arg(i + 1);
-        const long double v = r.longNumber(all.at(i), name);
+        // Typed by the teacher as doubles: 17 digits keep them exactly.
+        const long double v = r.number(all.at(i), name);
         if (r.ok() && t.lesson == 1 && v == 0)
             r.fail(name, QCoreApplication::translate("LessonFile", "Δx darf nicht 0 sein."));
         for (long double before : t.asked)
@@ -63,7 +64,7 @@ void readTaskPart(FieldReader& r, const ObjectFields& top, const char* name, Pro
     t->function = fields.integer(TaskFunction, 1, OwnFunctionNumber);
     if (r.ok() && t->function != v.FunktionsNummer)
         r.fail(fields.name(TaskFunction), QCoreApplication::translate("LessonFile", "muss die Funktion der Lektion sein (funktion %1).").arg(v.FunktionsNummer));
-    t->xo = fields.longNumber(TaskXo);
+    t->xo = fields.number(TaskXo);
     readAsked(r, fields, *t);
     t->takeOverAllowed = fields.boolean(TaskTakeOver);
     t->listHidden = fields.boolean(TaskListHidden);
@@ -111,13 +112,13 @@ QJsonValue taskPart(const ProgramState& s)
     const LessonTask& t = *s.task;
     QJsonArray asked;
     for (long double a : t.asked)
-        asked.append(numberValue(a));
+        asked.append(numberValue(static_cast<double>(a)));
     return QJsonObject{{key(TaskId), t.id},
                        {key(TaskTitle), t.title},
                        {key(TaskText), t.instruction},
                        {key(TaskLesson), t.lesson},
                        {key(TaskFunction), t.function},
-                       {key(TaskXo), numberValue(t.xo)},
+                       {key(TaskXo), numberValue(static_cast<double>(t.xo))},
                        {key(TaskAsked), asked},
                        {key(TaskTakeOver), t.takeOverAllowed},
                        {key(TaskListHidden), t.listHidden}};
