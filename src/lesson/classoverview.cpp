@@ -13,10 +13,13 @@
 
 namespace {
 
+// Only the task and the work of a file: a whole lesson's state is large,
+// and a folder may hold a thousand files.
 struct StudentFile {
     QString path;
     QDateTime saved;
-    std::shared_ptr<const ProgramState> state;
+    std::shared_ptr<const LessonTask> task;
+    TaskWork work;
 };
 
 
@@ -26,18 +29,18 @@ QString commonTask(const std::vector<StudentFile>& files)
     QHash<QString, int> count;
     QString best;
     for (const StudentFile& f : files) {
-        const int n = ++count[f.state->task->id];
+        const int n = ++count[f.task->id];
         if (best.isEmpty() || n > count.value(best))
-            best = f.state->task->id;
+            best = f.task->id;
     }
     return best;
 }
 
 ClassRow rowOf(const StudentFile& f)
 {
-    ClassRow row{f.state->work.name.trimmed(), 0, 0, 0, f.state->work.takeOverUsed, f.saved, f.path};
-    row.asked = static_cast<int>(f.state->task->asked.size());
-    for (const AskedSlope& a : f.state->work.slopes) {
+    ClassRow row{f.work.name.trimmed(), 0, 0, 0, f.work.takeOverUsed, f.saved, f.path};
+    row.asked = static_cast<int>(f.task->asked.size());
+    for (const AskedSlope& a : f.work.slopes) {
         row.found += a.found ? 1 : 0;
         row.firstTry += a.firstTry() ? 1 : 0;
     }
@@ -50,17 +53,17 @@ void keepNewest(ClassOverview& o, std::vector<StudentFile>& files)
     std::stable_sort(files.begin(), files.end(), [](const StudentFile& a, const StudentFile& b) { return a.saved > b.saved; });
     QHash<QString, QString> seen;
     for (const StudentFile& f : files) {
-        const QString key = f.state->work.name.trimmed().toCaseFolded();
+        const QString key = f.work.name.trimmed().toCaseFolded();
         if (seen.contains(key)) {
             o.problems.push_back({QFileInfo(f.path).fileName(),
-                                  QCoreApplication::translate("ClassOverview", "ältere Datei von %1; gezählt wird %2.").arg(f.state->work.name.trimmed(), seen.value(key))});
+                                  QCoreApplication::translate("ClassOverview", "ältere Datei von %1; gezählt wird %2.").arg(f.work.name.trimmed(), seen.value(key))});
             continue;
         }
         seen.insert(key, QFileInfo(f.path).fileName());
         o.rows.push_back(rowOf(f));
-        for (std::size_t i = 0; i < o.slopes.size() && i < f.state->work.slopes.size(); ++i) {
-            o.slopes[i].found += f.state->work.slopes[i].found ? 1 : 0;
-            o.slopes[i].firstTry += f.state->work.slopes[i].firstTry() ? 1 : 0;
+        for (std::size_t i = 0; i < o.slopes.size() && i < f.work.slopes.size(); ++i) {
+            o.slopes[i].found += f.work.slopes[i].found ? 1 : 0;
+            o.slopes[i].firstTry += f.work.slopes[i].firstTry() ? 1 : 0;
         }
     }
     std::sort(o.rows.begin(), o.rows.end(), [](const ClassRow& a, const ClassRow& b) {
@@ -74,12 +77,12 @@ void sortOut(ClassOverview& o, std::vector<StudentFile>& students)
     const QString id = commonTask(students);
     std::vector<StudentFile> mine;
     for (StudentFile& f : students) {
-        if (f.state->task->id == id) {
+        if (f.task->id == id) {
             if (!o.task)
-                o.task = f.state->task;
+                o.task = f.task;
             mine.push_back(std::move(f));
         } else {
-            o.problems.push_back({QFileInfo(f.path).fileName(), QCoreApplication::translate("ClassOverview", "gehört zu einer anderen Aufgabe („%1“).").arg(f.state->task->title)});
+            o.problems.push_back({QFileInfo(f.path).fileName(), QCoreApplication::translate("ClassOverview", "gehört zu einer anderen Aufgabe („%1“).").arg(f.task->title)});
         }
     }
     for (int i = 0; o.task && i < static_cast<int>(o.task->asked.size()); ++i)
@@ -131,7 +134,7 @@ ClassOverview readClass(const QStringList& files, const std::function<bool(int, 
         const QString name = QFileInfo(files.at(i)).fileName();
         const QString why = r.lesson ? notWork(*r.lesson->state) : r.message;
         if (why.isEmpty())
-            students.push_back({files.at(i), QFileInfo(files.at(i)).lastModified(), r.lesson->state});
+            students.push_back({files.at(i), QFileInfo(files.at(i)).lastModified(), r.lesson->state->task, r.lesson->state->work});
         else
             o.problems.push_back({name, why});
         if (progress && !progress(i + 1, static_cast<int>(files.size()))) {
