@@ -214,6 +214,22 @@ TEST(Task, FunctionPanelRefusesAnother)
     EXPECT_EQ(st.s().FunktionsNummer, 3);
 }
 
+// --funktion preselects an own function; a task opened after it keeps its own.
+TEST(Task, CommandLineFunctionGivesWayToTheTask)
+{
+    const LessonFile task = taskFile(threeWidths());
+    LessonCore st(0);
+    preselectOwnFunction(st.c, QStringLiteral("x^3"));
+    ASSERT_TRUE(st.s().ownAtStart);
+    ASSERT_TRUE(openLesson(st.c, task).isEmpty());
+    EXPECT_EQ(st.s().FunktionsNummer, 1);
+    ButFunktionAuswaehlenClick(st.c);
+    FuClick(st.c, OwnFunctionNumber);
+    ButFuClick(st.c);
+    EXPECT_EQ(st.s().FunktionsNummer, 1);
+    EXPECT_EQ(st.ui.messages.back(), functionLockedNote());
+}
+
 TEST(Task, DefaultAskedSlopes)
 {
     LessonCore one(1);
