@@ -2,7 +2,6 @@
 #include "app/classdialog.h"
 
 #include "lesson/classpage.h"
-#include "lesson/safewrite.h"
 #include "lesson/worksheet.h"
 
 #include <QApplication>
@@ -11,7 +10,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
-#include <QIODevice>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -126,8 +124,7 @@ void ClassDialog::saveCsv()
     const QString path = chooseFile(this, QCoreApplication::translate("ClassDialog", "Als CSV"), QCoreApplication::translate("ClassDialog", "CSV-Dateien (*.csv)"), QCoreApplication::translate("ClassDialog", "Klasse.csv"));
     if (path.isEmpty())
         return;
-    const QByteArray bytes = classCsv(overview_);
-    const QString error = saveSafely(path, [&bytes](QIODevice& f) { return f.write(bytes) == bytes.size(); }).text();
+    const QString error = writeClassCsv(overview_, path);
     if (!error.isEmpty())
         QMessageBox::warning(this, QStringLiteral("Talwedler"), error);
 }

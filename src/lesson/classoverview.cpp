@@ -2,12 +2,14 @@
 #include "lesson/classoverview.h"
 
 #include "lesson/lessonopen.h"
+#include "lesson/safewrite.h"
 #include "lesson/taskrun.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QIODevice>
 #include <QLocale>
 #include <algorithm>
 
@@ -185,4 +187,10 @@ QByteArray classCsv(const ClassOverview& o)
             csvLine(out, {p.file, p.reason}, separator);
     }
     return out.toUtf8();
+}
+
+QString writeClassCsv(const ClassOverview& o, const QString& path)
+{
+    const QByteArray bytes = classCsv(o);
+    return saveSafely(path, [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); }).text();
 }

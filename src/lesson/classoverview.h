@@ -57,3 +57,5 @@ QString classFooter();
 // The tables as CSV in UTF-8: ';' where the decimal point is a comma (as
 // German spreadsheets expect), ',' otherwise.
 QByteArray classCsv(const ClassOverview& o);
+// Through safewrite. Empty on success, otherwise the reason.
+QString writeClassCsv(const ClassOverview& o, const QString& path);
