@@ -119,24 +119,27 @@ void ClassDialog::fillSlopes()
     }
 }
 
-void ClassDialog::saveCsv()
+void ClassDialog::exportTo(const char* title, const char* filter, const char* name,
+                           QString (*write)(const ClassOverview&, const QString&))
 {
-    const QString path = chooseFile(this, QCoreApplication::translate("ClassDialog", "Als CSV"), QCoreApplication::translate("ClassDialog", "CSV-Dateien (*.csv)"), QCoreApplication::translate("ClassDialog", "Klasse.csv"));
-    if (path.isEmpty())
-        return;
-    const QString error = writeClassCsv(overview_, path);
+    const QString path = chooseFile(this, QCoreApplication::translate("ClassDialog", title),
+                                    QCoreApplication::translate("ClassDialog", filter),
+                                    QCoreApplication::translate("ClassDialog", name));
+    const QString error = path.isEmpty() ? QString() : write(overview_, path);
     if (!error.isEmpty())
         QMessageBox::warning(this, QStringLiteral("Talwedler"), error);
 }
 
+void ClassDialog::saveCsv()
+{
+    exportTo(QT_TRANSLATE_NOOP("ClassDialog", "Als CSV"), QT_TRANSLATE_NOOP("ClassDialog", "CSV-Dateien (*.csv)"),
+             QT_TRANSLATE_NOOP("ClassDialog", "Klasse.csv"), writeClassCsv);
+}
+
 void ClassDialog::savePdf()
 {
-    const QString path = chooseFile(this, QCoreApplication::translate("ClassDialog", "Als PDF"), QCoreApplication::translate("ClassDialog", "PDF-Dateien (*.pdf)"), QCoreApplication::translate("ClassDialog", "Klasse.pdf"));
-    if (path.isEmpty())
-        return;
-    const QString error = writeClassPdf(overview_, path);
-    if (!error.isEmpty())
-        QMessageBox::warning(this, QStringLiteral("Talwedler"), error);
+    exportTo(QT_TRANSLATE_NOOP("ClassDialog", "Als PDF"), QT_TRANSLATE_NOOP("ClassDialog", "PDF-Dateien (*.pdf)"),
+             QT_TRANSLATE_NOOP("ClassDialog", "Klasse.pdf"), writeClassPdf);
 }
 
 void ClassDialog::print()

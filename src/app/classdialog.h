@@ -25,6 +25,9 @@ public:
 private:
     void fillTable();
     void fillSlopes();
+    // Asks for a file and writes the overview there with write.
+    void exportTo(const char* title, const char* filter, const char* name,
+                  QString (*write)(const ClassOverview&, const QString&));
     void saveCsv();
     void savePdf();
     void print();
