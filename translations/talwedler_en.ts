@@ -60,6 +60,160 @@
     </message>
 </context>
 <context>
+    <name>ClassDialog</name>
+    <message>
+        <source>Schülerinnen und Schüler</source>
+        <translation>Students</translation>
+    </message>
+    <message>
+        <source>Gefragte Steigungen</source>
+        <translation>Asked slopes</translation>
+    </message>
+    <message>
+        <source>Das Lesen wurde abgebrochen; nicht alle Dateien sind gezählt.</source>
+        <translation>Reading was cancelled; not every file is counted.</translation>
+    </message>
+    <message>
+        <source>Nicht gezählt:</source>
+        <translation>Not counted:</translation>
+    </message>
+    <message>
+        <source>Als CSV …</source>
+        <translation>As CSV …</translation>
+    </message>
+    <message>
+        <source>Drucken …</source>
+        <translation>Print …</translation>
+    </message>
+    <message>
+        <source>Als PDF …</source>
+        <translation>As PDF …</translation>
+    </message>
+    <message>
+        <source>Als CSV</source>
+        <translation>As CSV</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Klasse.csv</source>
+        <translation>Class.csv</translation>
+    </message>
+    <message>
+        <source>Als PDF</source>
+        <translation>As PDF</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Klasse.pdf</source>
+        <translation>Class.pdf</translation>
+    </message>
+    <message>
+        <source>Schülerdateien werden gelesen …</source>
+        <translation>Reading the students’ files …</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ClassOverview</name>
+    <message>
+        <source>ältere Datei von %1; gezählt wird %2.</source>
+        <translation>older file of %1; %2 is counted.</translation>
+    </message>
+    <message>
+        <source>gehört zu einer anderen Aufgabe („%1“).</source>
+        <translation>belongs to another task (“%1”).</translation>
+    </message>
+    <message>
+        <source>ist eine Lektion ohne Aufgabe.</source>
+        <translation>is a lesson without a task.</translation>
+    </message>
+    <message>
+        <source>ist die Aufgabe selbst, noch ohne Namen und Arbeit.</source>
+        <translation>is the task itself, with no name and no work yet.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Gefunden</source>
+        <translation>Found</translation>
+    </message>
+    <message>
+        <source>Beim ersten Versuch</source>
+        <translation>At the first try</translation>
+    </message>
+    <message>
+        <source>Computer rechnet</source>
+        <translation>Computer took over</translation>
+    </message>
+    <message>
+        <source>Zuletzt gespeichert</source>
+        <translation>Last saved</translation>
+    </message>
+    <message>
+        <source>%1 von %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Steigung</source>
+        <translation>Slope</translation>
+    </message>
+    <message>
+        <source>Gefunden von</source>
+        <translation>Found by</translation>
+    </message>
+    <message>
+        <source>Die Dateien sind nicht signiert: wer eine Datei von Hand ändert, ändert sein Ergebnis.</source>
+        <translation>The files are not signed: whoever edits a file by hand changes their result.</translation>
+    </message>
+    <message>
+        <source>Nicht gezählt</source>
+        <translation>Not counted</translation>
+    </message>
+    <message>
+        <source>Grund</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Klassenübersicht: %1</source>
+        <translation>Class overview: %1</translation>
+    </message>
+    <message>
+        <source>Klassenübersicht</source>
+        <translation>Class overview</translation>
+    </message>
+    <message>
+        <source>Nicht gezählt:</source>
+        <translation>Not counted:</translation>
+    </message>
+    <message>
+        <source>Den Ordner „%1“ gibt es nicht.</source>
+        <translation>The folder “%1” does not exist.</translation>
+    </message>
+    <message>
+        <source>Im Ordner „%1“ ist keine Schülerdatei einer Aufgabe.</source>
+        <translation>The folder “%1” holds no student file of a task.</translation>
+    </message>
+</context>
+<context>
     <name>Commands</name>
     <message>
         <source>Talwedler nach rechts</source>
@@ -703,6 +857,38 @@
         <source>das Fenster von YMin bis YMax ist zu hoch, um damit zu rechnen.</source>
         <translation>the window from YMin to YMax is too high to calculate with.</translation>
     </message>
+    <message>
+        <source>ist länger als %1 Zeichen.</source>
+        <translation>is longer than %1 characters.</translation>
+    </message>
+    <message>
+        <source>Δx darf nicht 0 sein.</source>
+        <translation>Δx must not be 0.</translation>
+    </message>
+    <message>
+        <source>der Wert steht schon in der Liste.</source>
+        <translation>the value is in the list already.</translation>
+    </message>
+    <message>
+        <source>darf nicht leer sein.</source>
+        <translation>must not be empty.</translation>
+    </message>
+    <message>
+        <source>muss die Funktion der Lektion sein (funktion %1).</source>
+        <translation>must be the lesson’s function (funktion %1).</translation>
+    </message>
+    <message>
+        <source>gehört zu einer Aufgabe, aber die Datei hat keine.</source>
+        <translation>belongs to a task, but the file has none.</translation>
+    </message>
+    <message>
+        <source>erwartet werden %1 Einträge, einer je gefragte Steigung.</source>
+        <translation>expected: %1 entries, one per asked slope.</translation>
+    </message>
+    <message>
+        <source>eine gefundene Steigung braucht mindestens einen Versuch.</source>
+        <translation>a slope found needs at least one try.</translation>
+    </message>
 </context>
 <context>
     <name>LessonMenu</name>
@@ -883,6 +1069,38 @@
     <message>
         <source>--loesungen gilt nur zusammen mit --arbeitsblatt.</source>
         <translation>--solutions applies only together with --worksheet.</translation>
+    </message>
+    <message>
+        <source>Zeigt die Klassenübersicht der Schülerdateien eines Ordners.</source>
+        <translation>Shows the class overview of the student files in a folder.</translation>
+    </message>
+    <message>
+        <source>ordner</source>
+        <translation>folder</translation>
+    </message>
+    <message>
+        <source>Mit --klasse: schreibt die Übersicht als CSV und endet, ohne Fenster.</source>
+        <translation>With --class: writes the overview as CSV and ends, without a window.</translation>
+    </message>
+    <message>
+        <source>tabelle.csv</source>
+        <translation>table.csv</translation>
+    </message>
+    <message>
+        <source>Mit --klasse: schreibt die Übersicht als PDF und endet, ohne Fenster.</source>
+        <translation>With --class: writes the overview as PDF and ends, without a window.</translation>
+    </message>
+    <message>
+        <source>klasse.pdf</source>
+        <translation>class.pdf</translation>
+    </message>
+    <message>
+        <source>--csv und --pdf gelten nur zusammen mit --klasse, z. B. talwedler --klasse 8b --csv 8b.csv</source>
+        <translation>--csv and --pdf only go with --class, e.g. talwedler --class 8b --csv 8b.csv</translation>
+    </message>
+    <message>
+        <source>--klasse liest einen Ordner; eine Lektion dazu ist nicht möglich.</source>
+        <translation>--class reads a folder; a lesson file cannot go with it.</translation>
     </message>
 </context>
 <context>
@@ -1080,6 +1298,99 @@
     <message>
         <source>„%1“ ist %2, keine gewöhnliche Datei; Talwedler ersetzt so etwas nicht. Wähle einen anderen Namen.</source>
         <translation>“%1” is %2, not an ordinary file; Talwedler does not replace such a thing. Choose another name.</translation>
+    </message>
+</context>
+<context>
+    <name>Task</name>
+    <message>
+        <source>%1 von %2 Steigungen gefunden</source>
+        <translation>%1 of %2 slopes found</translation>
+    </message>
+    <message>
+        <source>Aufgabe: %1</source>
+        <translation>Task: %1</translation>
+    </message>
+    <message>
+        <source>Die Aufgabe legt die Funktion fest; sie lässt sich hier nicht ändern.</source>
+        <translation>The task fixes the function; it cannot be changed here.</translation>
+    </message>
+</context>
+<context>
+    <name>TaskDialog</name>
+    <message>
+        <source>Als Aufgabe speichern</source>
+        <translation>Save as task</translation>
+    </message>
+    <message>
+        <source>„Computer rechnet“ erlaubt</source>
+        <translation>Computer may take over</translation>
+    </message>
+    <message>
+        <source>Liste mit „m gerechnet“ verbergen</source>
+        <translation>Hide the list with “m computed”</translation>
+    </message>
+    <message>
+        <source>Titel:</source>
+        <translation>Title:</translation>
+    </message>
+    <message>
+        <source>Anweisung:</source>
+        <translation>Instruction:</translation>
+    </message>
+    <message>
+        <source>Gefragte Stellen x (mit ; getrennt):</source>
+        <translation>Asked places x (separated by ;):</translation>
+    </message>
+    <message>
+        <source>Gefragte Δx bei Xo (mit ; getrennt):</source>
+        <translation>Asked Δx at Xo (separated by ;):</translation>
+    </message>
+    <message>
+        <source>Die Aufgabe braucht einen Titel und eine Liste verschiedener Zahlen (höchstens 50, Δx nicht 0), z. B. 1; 0,5; 0,1.</source>
+        <translation>The task needs a title and a list of different numbers (at most 50, Δx not 0), e.g. 1; 0.5; 0.1.</translation>
+    </message>
+</context>
+<context>
+    <name>TaskMenu</name>
+    <message>
+        <source>Als Aufgabe speichern …</source>
+        <translation>Save as task …</translation>
+    </message>
+    <message>
+        <source>Klassenübersicht …</source>
+        <translation>Class overview …</translation>
+    </message>
+    <message>
+        <source>Dein Name (er wird mit der Aufgabe gespeichert):</source>
+        <translation>Your name (it is saved with the task):</translation>
+    </message>
+    <message>
+        <source>Es läuft noch keine Lektion, die eine Aufgabe werden könnte.</source>
+        <translation>No lesson is running yet that could become a task.</translation>
+    </message>
+    <message>
+        <source>Die Aufgabe konnte nicht gespeichert werden: %1</source>
+        <translation>The task could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>Klassenübersicht: Ordner der Schülerdateien</source>
+        <translation>Class overview: folder of the student files</translation>
+    </message>
+    <message>
+        <source>Als Aufgabe speichern</source>
+        <translation>Save as task</translation>
+    </message>
+    <message>
+        <source>Talwedler-Lektionen (*.talwedler)</source>
+        <translation>Talwedler lessons (*.talwedler)</translation>
+    </message>
+    <message>
+        <source>Aufgabe.talwedler</source>
+        <translation>Task.talwedler</translation>
+    </message>
+    <message>
+        <source>%1 – nur ansehen</source>
+        <translation>%1 – view only</translation>
     </message>
 </context>
 <context>

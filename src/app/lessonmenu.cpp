@@ -116,6 +116,8 @@ void LessonMenu::writeChosen(Chooser kind, const char* nothingYet, const char* f
 
 void LessonMenu::save()
 {
+    if (lessonRunning(core_) && beforeSave_ && !beforeSave_())
+        return;
     writeChosen(Chooser::Save, NothingToSave,
                 QT_TRANSLATE_NOOP("LessonMenu", "Die Lektion konnte nicht gespeichert werden: %1"),
                 [this](const QString& path) { return saveLessonFile(core_.s, path); });

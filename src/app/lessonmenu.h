@@ -34,6 +34,8 @@ public:
     // Replace the file dialog and the message box, so tests are never blocked.
     void setFileChooser(std::function<QString(Chooser)> chooser) { chooser_ = std::move(chooser); }
     void setMessageHook(std::function<void(const QString&)> hook) { messageHook_ = std::move(hook); }
+    // Asked before "Lektion speichern" chooses a file; false stops it.
+    void setBeforeSave(std::function<bool()> ask) { beforeSave_ = std::move(ask); }
 
 private:
     QAction* addCommand(const char* text, const QKeySequence& key, void (LessonMenu::*run)());
@@ -59,4 +61,5 @@ private:
     QAction* solutions_;
     std::function<QString(Chooser)> chooser_;
     std::function<void(const QString&)> messageHook_;
+    std::function<bool()> beforeSave_;
 };

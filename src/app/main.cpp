@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/classcli.h"
 #include "app/ending.h"
 #include "app/mainwindow.h"
 #include "app/options.h"
 #include "app/startprofile.h"
+#include "app/taskmenu.h"
 #include "app/translations.h"
 #include "app/worksheetcli.h"
 #include "lesson/choice.h"
@@ -29,6 +31,8 @@ int main(int argc, char** argv)
     const Language language = command.options.language.value_or(localeLanguage);
     if (!command.options.worksheet.isEmpty())
         return writeWorksheetFromCommandLine(argc, argv, command.options, language);
+    if (!command.options.classCsv.isEmpty() || !command.options.classPdf.isEmpty())
+        return writeClassFromCommandLine(argc, argv, command.options, language);
     markStart(profile.get(), "command line");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Talwedler"));
@@ -43,6 +47,8 @@ int main(int argc, char** argv)
     window.showAsAsked(command.options);
     if (!command.options.lessonFile.isEmpty())
         window.openLessonAtStart(command.options.lessonFile);
+    if (!command.options.classFolder.isEmpty())
+        window.taskMenu().showClass(command.options.classFolder);
     markStart(profile.get(), "show");
     Ending ending(window);
     markStart(profile.get(), "event loop");

@@ -10,10 +10,12 @@
 #include "app/pictureexport.h"
 #include "app/pictureinput.h"
 #include "app/startprofile.h"
+#include "app/taskmenu.h"
 #include "app/windowscale.h"
 #include "draw/fonts.h"
 #include "lesson/choice.h"
 #include "lesson/commands.h"
+#include "lesson/taskrun.h"
 #include "scene/describe.h"
 
 #include <QAccessibleWidget>
@@ -76,7 +78,7 @@ MainWindow::MainWindow(QWidget* parent, WindowBuild build) : QWidget(parent), pr
 
     QWidget* box = built(Control::ZeichenFlaeche1);
     box->setAccessibleName(QCoreApplication::translate("MainWindow", "Zeichenfläche"));
-    ui_.setDescriber([this] { return describePicture(core_.s); });
+    ui_.setDescriber([this] { return describedPicture(); });
     pictures_ = new PictureExport(box, core_.ZeichenFlaeche1);
     // During the ride and while a message is open the picture takes no drag.
     input_ = new PictureInput(box, core_, ui_, [this] { return designScale(); },
@@ -88,12 +90,23 @@ MainWindow::MainWindow(QWidget* parent, WindowBuild build) : QWidget(parent), pr
     keys_ = std::make_unique<KeyFilter>(
         core_.keys, this, [this] { return ui_.keyPreview(); }, [this] { run(OnKeydown); });
     lessons_ = new LessonMenu(this, box, core_);
+    tasks_ = new TaskMenu(this, box, layout, core_);
+    lessons_->setBeforeSave([this] { return tasks_->askName(); });
     keys_->setWindowKeys([](const QKeyEvent& e) { return WindowScale::isScaleKey(e) || LessonMenu::isLessonKey(e); });
     qApp->installEventFilter(keys_.get());
     markStart(profile_, "window built");
 }
 
 MainWindow::~MainWindow() = default;
+
+QString MainWindow::describedPicture()
+{
+    if (!tasks_)
+        return describePicture(core_.s);
+    tasks_->refresh();
+    const QString task = taskSummary(core_.s);
+    return task.isEmpty() ? describePicture(core_.s) : task + QLatin1Char('\n') + describePicture(core_.s);
+}
 
 void MainWindow::run(void (*handler)(Session&))
 {

@@ -18,6 +18,7 @@ class LessonMenu;
 class PictureExport;
 class PictureInput;
 class StartProfile;
+class TaskMenu;
 class WindowScale;
 struct StartOptions;
 
@@ -48,6 +49,7 @@ public:
     PictureInput& pictureInput() { return *input_; }
     WindowScale& windowScale() { return *scale_; }
     LessonMenu& lessonMenu() { return *lessons_; }
+    TaskMenu& taskMenu() { return *tasks_; }
     // The design scale the controls and the picture are laid out at.
     double designScale() const;
 
@@ -86,6 +88,8 @@ private:
     void afterFirstPaint();
     // Runs a core handler and shows the picture it left.
     void run(void (*handler)(Session&));
+    // The picture in words, after the open task and its progress.
+    QString describedPicture();
 
     StartProfile* profile_ = nullptr;
     QtUi ui_;
@@ -98,6 +102,7 @@ private:
     WindowScale* scale_ = nullptr;        // owned by the window
     DesignView* view_ = nullptr;          // owned by the window; holds the controls
     LessonMenu* lessons_ = nullptr;       // owned by the window
+    TaskMenu* tasks_ = nullptr;           // owned by the window
     bool activatedOnce_ = false;
     bool paintedOnce_ = false;
     bool complete_ = false;

@@ -85,6 +85,35 @@ bool readLessonOptions(const QCommandLineParser& parser, StartOptions& options, 
     return true;
 }
 
+// The class overview: a folder, and where to write it without a window.
+void declareClassOptions(QCommandLineParser& parser, const QTranslator* texts, Language language)
+{
+    parser.addOption({names(language, "klasse", "class"),
+                      text(texts, QT_TRANSLATE_NOOP("Options", "Zeigt die Klassenübersicht der Schülerdateien eines Ordners.")),
+                      text(texts, QT_TRANSLATE_NOOP("Options", "ordner"))});
+    parser.addOption({QStringLiteral("csv"),
+                      text(texts, QT_TRANSLATE_NOOP("Options", "Mit --klasse: schreibt die Übersicht als CSV und endet, ohne Fenster.")),
+                      text(texts, QT_TRANSLATE_NOOP("Options", "tabelle.csv"))});
+    parser.addOption({QStringLiteral("pdf"),
+                      text(texts, QT_TRANSLATE_NOOP("Options", "Mit --klasse: schreibt die Übersicht als PDF und endet, ohne Fenster.")),
+                      text(texts, QT_TRANSLATE_NOOP("Options", "klasse.pdf"))});
+}
+
+bool readClassOptions(const QCommandLineParser& parser, StartOptions& options, QString& err, const QTranslator* texts)
+{
+    options.classFolder = parser.value(QStringLiteral("klasse"));
+    options.classCsv = parser.value(QStringLiteral("csv"));
+    options.classPdf = parser.value(QStringLiteral("pdf"));
+    if ((parser.isSet(QStringLiteral("csv")) || parser.isSet(QStringLiteral("pdf"))) && options.classFolder.isEmpty()) {
+        err = text(texts, QT_TRANSLATE_NOOP("Options", "--csv und --pdf gelten nur zusammen mit --klasse, z. B. talwedler --klasse 8b --csv 8b.csv"));
+        return false;
+    }
+    if (parser.isSet(QStringLiteral("klasse")) && (!options.lessonFile.isEmpty() || !options.worksheet.isEmpty())) {
+        err = text(texts, QT_TRANSLATE_NOOP("Options", "--klasse liest einen Ordner; eine Lektion dazu ist nicht möglich."));
+        return false;
+    }
+    return true;
+}
 
 void declareOptions(QCommandLineParser& parser, const QTranslator* texts, Language language)
 {
@@ -112,6 +141,7 @@ void declareOptions(QCommandLineParser& parser, const QTranslator* texts, Langua
                       text(texts, QT_TRANSLATE_NOOP("Options", "Rechter Rand für --funktion (sonst 5).")),
                       text(texts, QT_TRANSLATE_NOOP("Options", "zahl"))});
     declareLessonOptions(parser, texts, language);
+    declareClassOptions(parser, texts, language);
 }
 
 // Of an option's names, the one the user typed.
@@ -175,7 +205,7 @@ bool readOptions(const QCommandLineParser& parser, StartOptions& options, QStrin
         }
         options.zoom = k;
     }
-    if (!readLessonOptions(parser, options, err, texts))
+    if (!readLessonOptions(parser, options, err, texts) || !readClassOptions(parser, options, err, texts))
         return false;
     return readOwnFunctionOption(parser, options, err, texts, language);
 }

@@ -21,6 +21,9 @@ struct StartOptions {
     QString worksheet;
     bool solutions = false;
     QString from, to;  // --von, --bis: its range as typed ("": -5, 5)
+    // --klasse: the class overview of a folder; with --csv or --pdf it is
+    // written there with no window.
+    QString classFolder, classCsv, classPdf;
 };
 
 struct ParsedCommandLine {

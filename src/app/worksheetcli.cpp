@@ -38,19 +38,11 @@ private:
     QString title_;
 };
 
-int fail(const QString& message)
-{
-    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-    return 1;
-}
-
 }  // namespace
 
 int writeWorksheetFromCommandLine(int argc, char** argv, const StartOptions& options, Language language)
 {
-    // No display is needed: nothing is ever shown.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    useNoDisplay();
     QGuiApplication app(argc, argv);
     // The sheet's texts and numbers as the window shows them.
     const auto programTexts = setUpLanguage(app, language);
@@ -58,14 +50,26 @@ int writeWorksheetFromCommandLine(int argc, char** argv, const StartOptions& opt
     Session core(ui);
     const LessonReading r = readLessonFile(options.lessonFile);
     if (!r.lesson)
-        return fail(r.message);
+        return failOnCommandLine(r.message);
     const QString refused = openLesson(core, *r.lesson);
     if (!refused.isEmpty())
-        return fail(refused);
+        return failOnCommandLine(refused);
     // The sheet's own check finds any lesson at the target; this one also
     // names the very file the sheet is made from, however it is spelt.
     if (const QString why = lessonInTheWay(options.worksheet, options.lessonFile); !why.isEmpty())
-        return fail(why);
+        return failOnCommandLine(why);
     const QString error = writeWorksheetPdf(core.s, options.solutions, options.worksheet);
-    return error.isEmpty() ? 0 : fail(error);
+    return error.isEmpty() ? 0 : failOnCommandLine(error);
+}
+
+void useNoDisplay()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+int failOnCommandLine(const QString& message)
+{
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    return 1;
 }

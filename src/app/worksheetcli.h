@@ -8,3 +8,9 @@
 // Creates its own application object; returns the exit code (0 written,
 // 1 with the reason on standard error).
 int writeWorksheetFromCommandLine(int argc, char** argv, const StartOptions& options, Language language);
+
+// What every run without a window shares: the offscreen platform unless
+// one was asked for (no display is needed), and a failure as the message
+// on standard error with exit code 1.
+void useNoDisplay();
+int failOnCommandLine(const QString& message);

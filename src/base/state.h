@@ -5,6 +5,8 @@
 // carry one unused slot at index 0, so the algorithms keep their indices.
 #pragma once
 
+#include "base/task.h"
+
 #include <QString>
 
 #include <array>
@@ -128,6 +130,10 @@ struct ProgramState {
     // Derivative trace
     std::array<AbleitungsPunkt, MaxAbleitungsIndex + 1> AbleitungsFeld{};
     int AbleitungsAnzahl = 0;
+
+    // The task this lesson was opened from, if any, and the work on it.
+    std::shared_ptr<const LessonTask> task;
+    TaskWork work;
 
     // Keyboard: state per virtual-key code 1..255
     std::array<std::uint8_t, 256> TastenStatus{};

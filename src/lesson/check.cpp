@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lesson/check.h"
+#include "lesson/taskrun.h"
 
 #include <QCoreApplication>
 
@@ -80,6 +81,9 @@ Outcome judge(Session& c, double answer)
 
 void takeOver(Session& c, const QString& text)
 {
+    if (c.s.task && !c.s.task->takeOverAllowed)
+        return;
+    c.s.work.takeOverUsed = c.s.task != nullptr;
     c.ui.setWindowCaption(text);
     c.ui.showMessage(c.ui.windowCaption());
     c.s.ComputerRechnet = true;
@@ -190,7 +194,10 @@ void ButSteigungPruefenClick(Session& c)
     c.ui.addLine(Control::ListBox1,
                  QCoreApplication::translate("Check", "m gerechnet = ") + generalNumberText(s.SteigungGerechnet));
 
-    if (judge(c, answer) == Outcome::Correct) {
+    const Outcome outcome = judge(c, answer);
+    if (outcome != Outcome::Undecided)
+        countTry(s, outcome == Outcome::Correct);
+    if (outcome == Outcome::Correct) {
         record(c);
         listSolutions(c);
         if (s.Momentanmodus)

@@ -4,6 +4,7 @@
 #include "session/session.h"
 #include "session/status.h"
 #include "lesson/check.h"
+#include "lesson/taskrun.h"
 #include "math/functions.h"
 #include "navigation/initialview.h"
 #include "math/ownfunction.h"
@@ -91,6 +92,22 @@ bool takeOwnFunction(Session& c)
     return true;
 }
 
+// A task fixes the function: OK keeps it as "Abbrechen" does, with a note
+// when another one was picked or typed.
+bool keepTaskFunction(Session& c)
+{
+    if (!c.s.task)
+        return false;
+    const ProgramState::PanelMemo& m = c.s.panelMemo;
+    const bool changed = c.s.FunktionsNummer != m.FunktionsNummer || c.s.ownChosen != m.ownChosen
+                         || c.ui.caption(Control::EditFormel) != m.formel || c.ui.caption(Control::EditVon) != m.von
+                         || c.ui.caption(Control::EditBis) != m.bis;
+    ButAbbrechenClick(c);
+    if (changed)
+        c.ui.showMessage(functionLockedNote());
+    return true;
+}
+
 // The radio that shows a choice.
 Control radioOf(int nummer, bool own)
 {
@@ -169,6 +186,8 @@ void FuClick(Session& c, int nummer)
 
 void ButFuClick(Session& c)
 {
+    if (keepTaskFunction(c))
+        return;
     if (c.s.ownChosen && !takeOwnFunction(c))
         return;
     c.s.panelMemo.open = false;

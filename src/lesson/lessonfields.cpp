@@ -3,6 +3,7 @@
 
 #include "lesson/lessonparts.h"
 #include "lesson/lessonstate.h"
+#include "lesson/taskpart.h"
 #include "scene/skier.h"
 
 #include <QCoreApplication>
@@ -61,7 +62,7 @@ constexpr FieldRule AboveYMin{[](double v, const ProgramState& s) { return s.YMi
 // far shorter while they lie near the window.
 constexpr int MaxNumberLength = 40;
 
-enum class Kind { Number, Integer, Boolean, Own, Solutions, Trace };
+enum class Kind { Number, Integer, Boolean, Own, Solutions, Trace, Task, Work };
 
 struct LessonField {
     const char* key;
@@ -100,6 +101,8 @@ const LessonField Fields[] = {
     {"RasterY", nullptr, Kind::Number, at<&ProgramState::RasterY>(), Positive},
     {"NullLinie", nullptr, Kind::Boolean, at<&ProgramState::NullLinie>()},
     {"ableitung", nullptr, Kind::Trace},
+    {"aufgabe", nullptr, Kind::Task},
+    {"arbeit", nullptr, Kind::Work},
 };
 
 // The document's own keys, beside the table's.
@@ -149,6 +152,8 @@ void readField(FieldReader& r, const ObjectFields& top, const LessonField& f, Pr
         readSolutionsPart(r, top, f.key, v, own.has_value());
     } else if (f.kind == Kind::Trace) {
         readTracePart(r, top, f.key, v);
+    } else if (f.kind == Kind::Task || f.kind == Kind::Work) {
+        (f.kind == Kind::Task ? readTaskPart : readWorkPart)(r, top, f.key, v);
     } else if (f.object) {
         const QJsonObject o = top.object(f.object);
         readScalar(r, ObjectFields(r, o, top.name(f.object)), f, v);
@@ -167,6 +172,10 @@ QJsonValue fieldValue(const LessonField& f, const LessonFile& l)
         return solutionsPart(s);
     case Kind::Trace:
         return tracePart(s);
+    case Kind::Task:
+        return taskPart(s);
+    case Kind::Work:
+        return workPart(s);
     case Kind::Number:
         return numberValue(f.place.get(s));
     case Kind::Integer:
@@ -257,6 +266,13 @@ void takeLessonFields(const LessonFile& l, ProgramState& s)
         case Kind::Trace:
             s.AbleitungsFeld = v.AbleitungsFeld;
             s.AbleitungsAnzahl = v.AbleitungsAnzahl;
+            break;
+        case Kind::Task:
+            s.task = v.task;
+            break;
+        case Kind::Work:
+            s.work = v.work;
+            s.work.slopes.resize(s.task ? s.task->asked.size() : 0);
             break;
         default:
             f.place.set(s, f.place.get(v));

@@ -98,6 +98,7 @@ QString openLesson(Session& c, const LessonFile& l)
     s.Eigene = v.Eigene;
     s.ownChosen = v.FunktionsNummer == OwnFunctionNumber;
     takeView(s, l);
+    c.ui.setVisible(Control::ListBox1, !(s.task && s.task->listHidden));
     showFunction(c, l);
     if (takenOverAnywhere(s))
         c.ui.setEnabled(Control::ButFahren, true);

@@ -18,6 +18,8 @@ int findPoint(const ProgramState& s, int f, long double xo)
 
 bool takenOver(const ProgramState& s, int f, int i)
 {
+    if (s.task && !s.task->takeOverAllowed)
+        return false;
     if (s.Momentanmodus)
         return s.LoesungenAnzahl[f] >= s.GrenzeProXo;
     return i >= 1 && i <= s.LoesungenAnzahl[f] && i <= MaxLoesungen && s.Loesungen[f][i].Anzahl >= s.GrenzeProXo;

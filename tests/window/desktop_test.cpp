@@ -82,14 +82,15 @@ TEST_F(DesktopTest, ContextMenuOffersCopyAndSave)
     QStringList texts;
     for (QAction* a : box()->actions()) texts << a->text();
     // Copy and save first; after a separator the window's scale commands,
-    // after another the lesson file and the worksheet.
+    // after another the lesson file and the worksheet, then tasks and the class.
     EXPECT_EQ(texts, (QStringList{QStringLiteral("Bild kopieren"), QStringLiteral("Bild speichern \u2026"), QString(),
                                   QStringLiteral("Vergrößern"), QStringLiteral("Verkleinern"),
                                   QStringLiteral("Fenster füllen"), QStringLiteral("Originalgröße"),
                                   QStringLiteral("Vollbild"), QString(),
                                   QStringLiteral("Lektion speichern \u2026"), QStringLiteral("Lektion öffnen \u2026"),
                                   QStringLiteral("Arbeitsblatt drucken \u2026"), QStringLiteral("Arbeitsblatt als PDF \u2026"),
-                                  QStringLiteral("Arbeitsblatt mit Lösungen")}));
+                                  QStringLiteral("Arbeitsblatt mit Lösungen"), QString(),
+                                  QStringLiteral("Als Aufgabe speichern \u2026"), QStringLiteral("Klassenübersicht \u2026")}));
 }
 
 TEST_F(DesktopTest, CopyPutsThePictureOnTheClipboard)

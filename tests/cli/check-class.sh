@@ -1,0 +1,70 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The class overview from the command line: no display needed, exit 0 with
+# the CSV in the language's convention and a PDF; files left out on
+# standard error; exit 1 with the reason, and no file, for a missing folder
+# or one without student files.
+# Usage: check-class.sh BINARY FOLDER
+set -eu
+bin=$1
+folder=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; [ -f "$work/err" ] && cat "$work/err" >&2; exit 1; }
+ulimit -c 0
+
+run() {
+  rc=0
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 "$bin" "$@" >"$work/out" 2>"$work/err" || rc=$?
+}
+
+# The file times are the checkout's; the CSV's last column is left out.
+cut_times() { cut -d "$1" -f 1-4; }
+
+run --klasse "$folder" --csv "$work/de.csv" --pdf "$work/de.pdf"
+[ $rc -eq 0 ] || fail "German: exit $rc"
+cut_times ';' <"$work/de.csv" | tr -d '\r' >"$work/de.txt"
+cat >"$work/de.want" <<'CSV'
+Name;Gefunden;Beim ersten Versuch;Computer rechnet
+Ada;2 von 3;1;nein
+Ben;3 von 3;3;nein
+Cem, Jr.;0 von 3;0;nein
+
+Steigung;Gefunden von;Beim ersten Versuch
+Δx = 1;2;2
+Δx = 0,5;2;1
+Δx = 0,1;1;1
+
+Nicht gezählt;Grund
+aufgabe.talwedler;ist die Aufgabe selbst, noch ohne Namen und Arbeit.
+kaputt.talwedler;Die Lektion „kaputt.talwedler“ lässt sich nicht öffnen. Die Datei ist kein gültiges JSON (Fehler bei Zeichen 26).
+gast.talwedler;gehört zu einer anderen Aufgabe („Andere Aufgabe“).
+CSV
+diff "$work/de.want" "$work/de.txt" >&2 || fail "German CSV"
+grep -q '^gast.talwedler: gehört zu einer anderen Aufgabe' "$work/err" || fail "files left out not on stderr"
+pdfinfo "$work/de.pdf" | grep -q 'Page size:.*(A4)' || fail "not A4"
+text=$(pdftotext -layout "$work/de.pdf" - | tr -s ' ')
+echo "$text" | grep -q 'Klassenübersicht: Steigung bei 1' || fail "no title: $text"
+echo "$text" | grep -q 'Ben 3 von 3 3 nein' || fail "no row of Ben: $text"
+echo "$text" | grep -q 'nicht signiert' || fail "no footer: $text"
+
+run --class "$folder" --language en --csv "$work/en.csv"
+[ $rc -eq 0 ] || fail "English: exit $rc"
+tr -d '\r' <"$work/en.csv" >"$work/en.txt"
+grep -qx '"Cem, Jr.",0 of 3,0,no,.*' "$work/en.txt" || fail "English row quoted: $(cat "$work/en.txt")"
+grep -qx 'Δx = 0.5,2,1' "$work/en.txt" || fail "English decimal point: $(cat "$work/en.txt")"
+
+run --klasse "$work/none" --csv "$work/none.csv"
+[ $rc -eq 1 ] || fail "missing folder: exit $rc"
+grep -q 'Den Ordner „.*none“ gibt es nicht.' "$work/err" || fail "missing folder: reason"
+[ ! -e "$work/none.csv" ] || fail "missing folder: a file was written"
+
+mkdir "$work/empty"
+run --klasse "$work/empty" --pdf "$work/empty.pdf"
+[ $rc -eq 1 ] || fail "empty folder: exit $rc"
+grep -q 'keine Schülerdatei' "$work/err" || fail "empty folder: reason"
+[ ! -e "$work/empty.pdf" ] || fail "empty folder: a file was written"
+
+run --csv "$work/x.csv"
+[ $rc -eq 2 ] || fail "--csv alone: exit $rc"
+echo "class overview: ok"

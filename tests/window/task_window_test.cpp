@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A task in the window: the line above the picture and the picture's
+// description, the name asked once on saving, and the overview window.
+#include "window_fixture.h"
+
+#include "app/classdialog.h"
+#include "app/lessonmenu.h"
+#include "app/taskmenu.h"
+#include "lesson/lessonfields.h"
+#include "lesson/lessonopen.h"
+#include "lesson/taskrun.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+namespace {
+
+using TaskWindow = WindowTest;
+
+TEST_F(TaskWindow, TaskShowsAndTheNameIsAskedOnce)
+{
+    QTemporaryDir dir;
+    showWindow();
+    QLabel* banner = window->taskMenu().banner();
+    QTest::mouseClick(find("ButStart1"), Qt::LeftButton);
+    EXPECT_FALSE(banner->isVisible()) << "no task, no line";
+    const QString task = dir.filePath(QStringLiteral("aufgabe.talwedler"));
+    ASSERT_EQ(saveTaskFile(window->core().s, {QStringLiteral("Breiten"), QStringLiteral("Finde beide."), {10, 5}, true, false}, task),
+              QString());
+    ASSERT_TRUE(window->lessonMenu().openFile(task));
+    EXPECT_TRUE(banner->isVisible());
+    EXPECT_EQ(banner->text(), "Aufgabe: Breiten\nFinde beide.\n0 von 2 Steigungen gefunden");
+    QWidget* box = find("ZeichenFlaeche1");
+    EXPECT_TRUE(box->accessibleDescription().startsWith(QStringLiteral("Aufgabe: Breiten\nFinde beide.\n0 von 2")))
+        << box->accessibleDescription().toStdString();
+
+    int asked = 0;
+    window->taskMenu().setNameAsker([&asked] { ++asked; return QStringLiteral(" Ada "); });
+    const QString saved = dir.filePath(QStringLiteral("ada.talwedler"));
+    window->lessonMenu().setFileChooser([saved](LessonMenu::Chooser) { return saved; });
+    window->lessonMenu().saveAction()->trigger();
+    window->lessonMenu().saveAction()->trigger();
+    EXPECT_EQ(asked, 1);
+    const LessonReading r = readLessonFile(saved);
+    ASSERT_TRUE(r.lesson) << r.message.toStdString();
+    EXPECT_EQ(r.lesson->state->work.name, "Ada");
+
+    // A cancelled name saves nothing.
+    window->core().s.work.name.clear();
+    window->taskMenu().setNameAsker([] { return QString(); });
+    const QString never = dir.filePath(QStringLiteral("nie.talwedler"));
+    window->lessonMenu().setFileChooser([never](LessonMenu::Chooser) { return never; });
+    window->lessonMenu().saveAction()->trigger();
+    EXPECT_FALSE(QFile::exists(never));
+}
+
+// The found column sorts by its number: "10 von 12" after "9 von 12".
+TEST_F(TaskWindow, OverviewTableSortsByNumber)
+{
+    ClassOverview o;
+    for (int found : {10, 9, 2})
+        o.rows.push_back({QStringLiteral("S%1").arg(found), found, 12, 0, false, QDateTime(), QString()});
+    ClassDialog dialog(window.get(), o, {});
+    QTableWidget* t = dialog.table();
+    ASSERT_EQ(t->rowCount(), 3);
+    t->sortByColumn(1, Qt::AscendingOrder);
+    EXPECT_EQ(t->item(0, 1)->text(), "2 von 12");
+    EXPECT_EQ(t->item(1, 1)->text(), "9 von 12");
+    EXPECT_EQ(t->item(2, 1)->text(), "10 von 12");
+    t->sortByColumn(0, Qt::DescendingOrder);
+    EXPECT_EQ(t->item(0, 0)->text(), "S9");
+}
+
+}  // namespace
