@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -19,26 +20,54 @@ QString slopeText(long double m)
     return generalNumberText(QString::number(static_cast<double>(m), 'g', 8).toDouble());
 }
 
-// The Δx of the rows: the present one and a decimal ladder below it, with
-// every Δx already solved at this Xo.
-std::vector<long double> secantSteps(const ProgramState& s, std::vector<long double>& solved)
+// The decimal v stands for: the shortest one within a few units in the last
+// place of scale, the largest value v was computed from (steps of 0,1 add
+// up to 0,8000000000000007).
+long double plainDecimal(long double v, long double scale)
 {
+    if (v == 0 || !std::isfinite(v))
+        return v;
+    const long double near = 64 * std::numeric_limits<double>::epsilon() * std::max(std::fabs(scale), std::fabs(v));
+    for (int digits = 1; digits < 17; ++digits) {
+        const long double d = QString::number(static_cast<double>(v), 'g', digits).toDouble();
+        if (std::fabs(d - v) <= near)
+            return d;
+    }
+    return v;
+}
+
+struct Rung {
+    long double dx;
+    bool solved;
+};
+
+// The Δx of the rows: the present one and a decimal ladder below it, with
+// every Δx already solved at this Xo, each as the decimal it stands for.
+std::vector<Rung> secantSteps(const ProgramState& s)
+{
+    const long double xo = s.Xo;
+    const auto plainStep = [&](long double dx) { return plainDecimal(dx, std::max(std::fabs(xo), std::fabs(xo + dx))); };
+    std::vector<Rung> steps;
     const int f = s.FunktionsNummer;
     for (int i = 1; f >= 1 && f <= OwnFunctionNumber && i <= s.LoesungenAnzahl[f]; ++i) {
         const LoesungsEintrag& e = s.Loesungen[f][i];
-        if (e.Xo == static_cast<long double>(s.Xo))
-            solved.assign(e.Werte.begin() + 1, e.Werte.begin() + 1 + e.Anzahl);
+        if (e.Xo == xo)
+            for (int k = 1; k <= e.Anzahl; ++k)
+                steps.push_back({plainStep(e.Werte[k]), true});
     }
-    long double d = static_cast<long double>(s.X) - s.Xo;
+    long double d = static_cast<long double>(s.X) - xo;
     if (d == 0)
         d = s.DeltaX;
-    std::vector<long double> steps = solved;
+    d = plainStep(d);
     for (long double q : {1.0L, 0.5L, 0.2L, 0.1L, 0.05L, 0.01L, 0.001L})
         if (d * q != 0)
-            steps.push_back(d * q);
-    std::sort(steps.begin(), steps.end(),
-              [](long double a, long double b) { return std::fabs(a) > std::fabs(b) || (std::fabs(a) == std::fabs(b) && a > b); });
-    steps.erase(std::unique(steps.begin(), steps.end()), steps.end());
+            steps.push_back({plainDecimal(d * q, d), false});
+    // Widest first; of equal rungs the solved one stays.
+    std::stable_sort(steps.begin(), steps.end(), [](const Rung& a, const Rung& b) {
+        return std::fabs(a.dx) > std::fabs(b.dx) || (std::fabs(a.dx) == std::fabs(b.dx) && a.dx > b.dx);
+    });
+    steps.erase(std::unique(steps.begin(), steps.end(), [](const Rung& a, const Rung& b) { return a.dx == b.dx; }),
+                steps.end());
     return steps;
 }
 
@@ -46,13 +75,12 @@ WorksheetTable secantTable(const ProgramState& s, bool solutions)
 {
     WorksheetTable t;
     t.headings = {QCoreApplication::translate("Worksheet", "X"), QCoreApplication::translate("Worksheet", "Δx"), QCoreApplication::translate("Worksheet", "Steigung m")};
-    std::vector<long double> solved;
-    const long double fo = Zuweisung(s, 1, s.Xo);
-    for (long double dx : secantSteps(s, solved)) {
-        const long double x = static_cast<long double>(s.Xo) + dx;
-        const bool known = std::find(solved.begin(), solved.end(), dx) != solved.end();
-        const QString m = solutions || known ? slopeText((Zuweisung(s, 1, x) - fo) / dx) : QString();
-        t.rows.push_back({generalNumberText(static_cast<double>(x)), generalNumberText(static_cast<double>(dx)), m});
+    const long double xo = plainDecimal(s.Xo, s.Xo);
+    const long double fo = Zuweisung(s, 1, xo);
+    for (const Rung& r : secantSteps(s)) {
+        const long double x = plainDecimal(xo + r.dx, std::max(std::fabs(xo), std::fabs(xo + r.dx)));
+        const QString m = solutions || r.solved ? slopeText((Zuweisung(s, 1, x) - fo) / r.dx) : QString();
+        t.rows.push_back({generalNumberText(static_cast<double>(x)), generalNumberText(static_cast<double>(r.dx)), m});
     }
     return t;
 }

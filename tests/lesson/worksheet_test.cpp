@@ -2,9 +2,14 @@
 // The printed worksheet, read back from the PDF with the poppler tools:
 // the page size, the texts of the sheet and its table, and the picture's
 // frame and ground in the rendered page.
+#include "lesson_fixture.h"
+
+#include "lesson/choice.h"
 #include "lesson/lessonfile.h"
 #include "lesson/lessonopen.h"
 #include "lesson/worksheet.h"
+#include "lesson/worksheettable.h"
+#include "navigation/moves.h"
 #include "recorder.h"
 #include "session/session.h"
 
@@ -63,6 +68,12 @@ public:
         path_ = dir_.filePath(QStringLiteral("blatt.pdf"));
         EXPECT_TRUE(writeWorksheetPdf(core_.s, solutions, path_).isEmpty());
     }
+    // A sheet of a running lesson.
+    Sheet(const ProgramState& s, bool solutions)
+    {
+        path_ = dir_.filePath(QStringLiteral("blatt.pdf"));
+        EXPECT_TRUE(writeWorksheetPdf(s, solutions, path_).isEmpty());
+    }
 
     QString info() const { return run(QStringLiteral("pdfinfo"), {path_}); }
     // The text with the page's layout, every run of blanks made one.
@@ -120,6 +131,63 @@ TEST(Worksheet, TraceTableShowsTheSolvedPointOrEveryPoint)
     EXPECT_TRUE(student.contains(QStringLiteral("x f'(x) -2,5 -2 -0,08 -1,5"))) << student.toStdString();
     const QString solution = Sheet(TraceLesson, true).text();
     EXPECT_TRUE(solution.contains(QStringLiteral("x f'(x) -2,5 -0,1 -2 -0,08 -1,5 -0,06"))) << solution.toStdString();
+}
+
+// Lesson 1 of the own f(x) = 0,5x² - 2, twenty steps of 0,1 to the right
+// and the secant solved: Xo and X carry the steps' rounding, X - Xo is
+// 0,8000000000000007.
+void solveAfterTwentySteps(LessonCore& l)
+{
+    ButFunktionAuswaehlenClick(l.c);
+    FuClick(l.c, OwnFunctionNumber);
+    l.ui.setCaption(Control::EditFormel, QStringLiteral("0,5*x^2-2"));
+    ButFuClick(l.c);
+    for (int i = 0; i < 20; ++i)
+        NachRechts(l.c);
+    l.check(QStringLiteral("1,4"));
+    ASSERT_EQ(l.verdict(), QStringLiteral("Richtig !"));
+    ASSERT_NE(l.s().X - l.s().Xo, 0.8);
+}
+
+// The whole Δx ladder as the decimals it stands for, each row with its
+// secant slope: for f(x) = 0,5x² - 2 that is Xo + Δx/2.
+TEST(Worksheet, LadderRowsAreTheDecimalsTheyStandFor)
+{
+    LocaleGuard locale(QLocale(QLocale::German, QLocale::Germany));
+    LessonCore l(1);
+    solveAfterTwentySteps(l);
+    // X | Δx | m; the student sheet keeps the one solved slope only.
+    const char* ladder[][3] = {
+        {"1,8", "0,8", "1,4"},    {"1,4", "0,4", "1,2"},     {"1,16", "0,16", "1,08"},     {"1,08", "0,08", "1,04"},
+        {"1,04", "0,04", "1,02"}, {"1,008", "0,008", "1,004"}, {"1,0008", "0,0008", "1,0004"},
+    };
+    const WorksheetTable solution = worksheetTable(l.s(), true);
+    const WorksheetTable student = worksheetTable(l.s(), false);
+    ASSERT_EQ(solution.rows.size(), std::size(ladder));
+    ASSERT_EQ(student.rows.size(), std::size(ladder));
+    for (std::size_t r = 0; r < std::size(ladder); ++r) {
+        const QString x = QString::fromUtf8(ladder[r][0]), dx = QString::fromUtf8(ladder[r][1]);
+        const QString m = QString::fromUtf8(ladder[r][2]);
+        EXPECT_EQ(solution.rows[r].join(u'|').toStdString(), QStringList({x, dx, m}).join(u'|').toStdString());
+        EXPECT_EQ(student.rows[r].join(u'|').toStdString(), QStringList({x, dx, r == 0 ? m : QString()}).join(u'|').toStdString());
+    }
+}
+
+// On paper: no number carries more digits than its decimal needs, and the
+// solved secant is one row, not two.
+TEST(Worksheet, PrintedNumbersCarryNoRoundingNoise)
+{
+    LocaleGuard locale(QLocale(QLocale::German, QLocale::Germany));
+    LessonCore l(1);
+    solveAfterTwentySteps(l);
+    for (bool solutions : {false, true}) {
+        const QString text = Sheet(l.s(), solutions).text();
+        EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\d[,.]\\d{9}")))) << text.toStdString();
+        const QString rows = solutions ? QStringLiteral("1,8 0,8 1,4 1,4 0,4 1,2 1,16 0,16 1,08 1,08 0,08 1,04 ")
+                                       : QStringLiteral("1,8 0,8 1,4 1,4 0,4 1,16 0,16 1,08 0,08 ");
+        EXPECT_TRUE(text.contains(rows)) << text.toStdString();
+        EXPECT_EQ(text.count(QStringLiteral(" 0,8 ")), 1) << text.toStdString();
+    }
 }
 
 bool dark(const QImage& img, int x, int y)
