@@ -96,7 +96,11 @@ void paintCell(Page& pg, const QRectF& r, const QString& text, bool heading)
 // returns the first row not painted.
 std::size_t paintRows(Page& pg, const WorksheetTable& t, const TableShape& shape, std::size_t first, double top)
 {
-    const int rowsPerGroup = std::max(1, int((pg.area.bottom() - top) / pg.mm(RowMm)) - 1);
+    const int fit = std::max(1, int((pg.area.bottom() - top) / pg.mm(RowMm)) - 1);
+    // Rows that fit on this page go into evenly filled groups.
+    const int remaining = int(t.rows.size() - first);
+    const int groupsUsed = (remaining + fit - 1) / fit;
+    const int rowsPerGroup = groupsUsed > shape.groups ? fit : (remaining + groupsUsed - 1) / groupsUsed;
     const double groupWidth = shape.columns * shape.cellWidth + pg.mm(3);
     std::size_t row = first;
     for (int g = 0; g < shape.groups && row < t.rows.size(); ++g) {

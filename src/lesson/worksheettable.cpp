@@ -85,11 +85,50 @@ WorksheetTable secantTable(const ProgramState& s, bool solutions)
     return t;
 }
 
+// A sheet a class can fill: at most this many rows of the trace.
+constexpr int MaxTraceRows = 25;
+
+// Every n-th place of the trace's grid (the trace lies on multiples of
+// the step), the solved ones always.
+std::vector<int> traceRowsEvery(const ProgramState& s, long long n)
+{
+    std::vector<int> rows;
+    for (int k = 0; k <= s.AbleitungsAnzahl && k <= MaxAbleitungsIndex; ++k) {
+        const AbleitungsPunkt& p = s.AbleitungsFeld[k];
+        const long long i = std::llround(p.Stelle / s.Schrittweite);
+        if (p.Markiert || i % n == 0)
+            rows.push_back(k);
+    }
+    return rows;
+}
+
+// The trace's places on the sheet: all of a short trace; of a longer one
+// the solved places and every place on the finest 1-2-5 grid that keeps
+// the rows within MaxTraceRows.
+std::vector<int> traceRows(const ProgramState& s)
+{
+    const int count = std::min(s.AbleitungsAnzahl, MaxAbleitungsIndex) + 1;
+    if (count <= MaxTraceRows || !(s.Schrittweite > 0))
+        return traceRowsEvery(s, 1);
+    std::vector<int> rows;
+    for (long double decade = std::pow(10.0L, std::floor(std::log10(static_cast<long double>(s.Schrittweite))));; decade *= 10)
+        for (int lead : {1, 2, 5}) {
+            if (lead * decade > count * static_cast<long double>(s.Schrittweite))
+                return traceRowsEvery(s, count);
+            const long double n = std::round(lead * decade / s.Schrittweite);
+            if (n < 1 || std::fabs(n * s.Schrittweite - lead * decade) > 1e-9L * lead * decade)
+                continue;
+            rows = traceRowsEvery(s, static_cast<long long>(n));
+            if (rows.size() <= MaxTraceRows)
+                return rows;
+        }
+}
+
 WorksheetTable traceTable(const ProgramState& s, bool solutions)
 {
     WorksheetTable t;
     t.headings = {QCoreApplication::translate("Worksheet", "x"), QCoreApplication::translate("Worksheet", "f'(x)")};
-    for (int k = 0; k <= s.AbleitungsAnzahl && k <= MaxAbleitungsIndex; ++k) {
+    for (int k : traceRows(s)) {
         const AbleitungsPunkt& p = s.AbleitungsFeld[k];
         const QString m = !(solutions || p.Markiert) ? QString()
                           : p.Definiert             ? slopeText(p.Ableitung)

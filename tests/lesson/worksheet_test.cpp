@@ -190,6 +190,81 @@ TEST(Worksheet, PrintedNumbersCarryNoRoundingNoise)
     }
 }
 
+// Lesson 2 of an own function as a student starts it, with the slope
+// solved at the start and three steps to the right.
+void solveTwoTracePoints(LessonCore& l, const QString& formula)
+{
+    ButFunktionAuswaehlenClick(l.c);
+    FuClick(l.c, OwnFunctionNumber);
+    l.ui.setCaption(Control::EditFormel, formula);
+    ButFuClick(l.c);
+    l.checkCorrect();
+    for (int i = 0; i < 3; ++i)
+        NachRechts(l.c);
+    l.checkCorrect();
+}
+
+// The trace of 0,5x² - 2 has 97 places, -2,4 to 2,4 by 0,05; the sheet
+// takes every 0,5 and the solved 0 and 0,15 (f'(x) = x).
+TEST(Worksheet, TraceTableHasChosenRowsOnOnePage)
+{
+    LocaleGuard locale(QLocale(QLocale::German, QLocale::Germany));
+    LessonCore l(2);
+    solveTwoTracePoints(l, QStringLiteral("0,5*x^2-2"));
+    ASSERT_EQ(l.s().AbleitungsAnzahl, 96);
+    const WorksheetTable student = worksheetTable(l.s(), false);
+    QStringList rows;
+    for (const QStringList& r : student.rows)
+        rows << r.join(u'|');
+    EXPECT_EQ(rows.join(u' ').toStdString(), "-2| -1,5| -1| -0,5| 0|0 0,15|0,15 0,5| 1| 1,5| 2|");
+    const Sheet sheet(l.s(), true);
+    EXPECT_TRUE(sheet.info().contains(QRegularExpression(QStringLiteral("Pages: +1\\n")))) << sheet.info().toStdString();
+    EXPECT_TRUE(sheet.text().contains(QStringLiteral("x f'(x) -2 -2 -1,5 -1,5 -1 -1 -0,5 -0,5 0 0 0,15 0,15 0,5 0,5 1 1 1,5 1,5 2 2")))
+        << sheet.text().toStdString();
+}
+
+// However wide the trace, the sheet has 10 to 25 rows: every solved place
+// and places a nice step apart.
+TEST(Worksheet, TraceRowsAreSolvedOrEvenlySpaced)
+{
+    struct Case {
+        QLocale::Language language;
+        const char* formula;
+    };
+    for (const Case& c : {Case{QLocale::English, "0.5*x^2"}, Case{QLocale::German, "0,5*x^2-2"},
+                          Case{QLocale::German, "x^3-3*x"}, Case{QLocale::German, "sin(x)"}}) {
+        SCOPED_TRACE(c.formula);
+        LocaleGuard locale{QLocale(c.language)};
+        LessonCore l(2);
+        solveTwoTracePoints(l, QString::fromUtf8(c.formula));
+        ASSERT_GT(l.s().AbleitungsAnzahl, 25);
+        const WorksheetTable t = worksheetTable(l.s(), false);
+        EXPECT_GE(t.rows.size(), 10u);
+        EXPECT_LE(t.rows.size(), 25u);
+        // The unsolved rows are the multiples of a 1-2-5 step from the
+        // first to the last, solved ones standing in where they coincide.
+        std::vector<double> all, open;
+        for (const QStringList& r : t.rows) {
+            all.push_back(QLocale().toDouble(r[0]));
+            if (r[1].isEmpty())
+                open.push_back(all.back());
+        }
+        EXPECT_EQ(all.size() - open.size(), 2u);
+        ASSERT_GE(open.size(), 3u);
+        const double step = open[1] - open[0];
+        const double lead = step / std::pow(10, std::floor(std::log10(step) + 1e-9));
+        EXPECT_TRUE(std::fabs(lead - 1) < 1e-9 || std::fabs(lead - 2) < 1e-9 || std::fabs(lead - 5) < 1e-9) << step;
+        const auto listed = [&](double x) {
+            return std::any_of(all.begin(), all.end(), [&](double v) { return std::fabs(v - x) < step * 1e-6; });
+        };
+        for (double x = open.front(); x <= open.back() + step / 2; x += step)
+            EXPECT_TRUE(listed(x)) << x;
+        for (double x : open)
+            EXPECT_NEAR(x / step, std::round(x / step), 1e-6) << x;
+        EXPECT_TRUE(std::is_sorted(all.begin(), all.end()));
+    }
+}
+
 bool dark(const QImage& img, int x, int y)
 {
     return qGray(img.pixel(x, y)) < 96;
