@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lesson/worksheettable.h"
 
+#include "math/formulatext.h"
 #include "math/functions.h"
 #include "math/numbers.h"
+#include "math/ownfunction.h"
 #include "scene/functionlabel.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -148,8 +151,10 @@ WorksheetTable worksheetTable(const ProgramState& s, bool solutions)
 QString worksheetFormula(const ProgramState& s)
 {
     const int n = s.FunktionsNummer;
-    if (n == OwnFunctionNumber && s.Eigene)
-        return QStringLiteral("f(x) = ") + ownFormula(s);
+    if (n == OwnFunctionNumber && s.Eigene && s.Eigene->formula) {
+        const Formula& f = *s.Eigene->formula;
+        return QStringLiteral("f(x) = ") + formulaAsMathematics(f.text(), f.decimalPoint(), QLocale().decimalPoint().at(0));
+    }
     return formulaLine(n);
 }
 

@@ -4,6 +4,7 @@
 // frame and ground in the rendered page.
 #include "lesson_fixture.h"
 
+#include "draw/surface.h"
 #include "lesson/choice.h"
 #include "lesson/lessonfile.h"
 #include "lesson/lessonopen.h"
@@ -263,6 +264,69 @@ TEST(Worksheet, TraceRowsAreSolvedOrEvenlySpaced)
             EXPECT_NEAR(x / step, std::round(x / step), 1e-6) << x;
         EXPECT_TRUE(std::is_sorted(all.begin(), all.end()));
     }
+}
+
+// The own formula as mathematics, in the sheet's numbers whatever the
+// teacher typed it in.
+TEST(Worksheet, OwnFormulaIsPrintedAsMathematics)
+{
+    struct Case {
+        QLocale::Language sheet;
+        const char* expected;
+    };
+    for (const Case& c : {Case{QLocale::German, "Funktion: f(x) = 0,5x² − 2"}, Case{QLocale::English, "Funktion: f(x) = 0.5x² − 2"}}) {
+        LessonCore l(1);
+        {
+            LocaleGuard typing(QLocale(QLocale::German, QLocale::Germany));
+            solveAfterTwentySteps(l);
+        }
+        LocaleGuard locale{QLocale(c.sheet)};
+        EXPECT_EQ(worksheetFormula(l.s()).toStdString(), std::string(c.expected).substr(10));
+        const QString text = Sheet(l.s(), false).text();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.expected))) << text.toStdString();
+    }
+}
+
+bool digitPointDigit(const QString& t, QChar point)
+{
+    return t.contains(QRegularExpression(QStringLiteral("\\d\\") + point + QStringLiteral("\\d")));
+}
+
+// The sheet's picture writes its numbers (ticks, points, slope, the own
+// formula) with the sheet's decimal point; the window's picture keeps ".".
+TEST(Worksheet, PictureNumbersInTheSheetsLanguage)
+{
+    LessonCore l(1);
+    {
+        LocaleGuard typing(QLocale(QLocale::German, QLocale::Germany));
+        solveAfterTwentySteps(l);
+    }
+    for (QLocale::Language language : {QLocale::German, QLocale::English}) {
+        LocaleGuard locale{QLocale(language)};
+        const QChar point = QLocale().decimalPoint().at(0), other = point == u',' ? u'.' : u',';
+        Surface paper;
+        paper.setRecording(true);
+        drawSheetPicture(l.s(), paper);
+        QStringList texts;
+        for (const TextRecord& r : paper.recordedTexts())
+            texts << r.text;
+        const QString all = texts.join(QStringLiteral(" | "));
+        EXPECT_TRUE(digitPointDigit(all, point)) << all.toStdString();
+        if (point == u',')
+            EXPECT_FALSE(digitPointDigit(all, other)) << all.toStdString();
+        EXPECT_TRUE(all.contains(QStringLiteral("0") + point + QStringLiteral("5*x"))) << all.toStdString();
+        // The pair of points stays readable with a decimal comma.
+        const QString pair = point == u',' ? QStringLiteral("m \\(1 *;1,8 *\\) = 1,4") : QStringLiteral("m \\(1 *,1\\.8 *\\) = 1\\.4");
+        EXPECT_TRUE(all.contains(QRegularExpression(pair))) << all.toStdString();
+    }
+    Surface& screen = *l.s().AktiveZeichenflaeche;
+    screen.setRecording(true);
+    redraw(l.c);
+    QStringList texts;
+    for (const TextRecord& r : screen.recordedTexts())
+        texts << r.text;
+    EXPECT_TRUE(digitPointDigit(texts.join(u'|'), u'.'));
+    EXPECT_TRUE(texts.join(u'|').contains(QStringLiteral("0,5*x")));
 }
 
 bool dark(const QImage& img, int x, int y)
