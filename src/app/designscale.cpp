@@ -93,3 +93,15 @@ ScaledWindow scaledWindow(double k, double devicePixelRatio)
         w.controls.push_back(scaledControl(row, k));
     return w;
 }
+
+QFont scaledDesktopFont(const QFont& desktop, double k)
+{
+    QFont f = desktop;
+    if (k == 1)
+        return f;
+    if (desktop.pixelSize() > 0)
+        f.setPixelSize(std::max(1, static_cast<int>(std::lround(desktop.pixelSize() * k))));
+    else if (desktop.pointSizeF() > 0)
+        f.setPointSizeF(desktop.pointSizeF() * k);
+    return f;
+}

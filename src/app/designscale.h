@@ -5,6 +5,7 @@
 
 #include "base/layout.h"
 
+#include <QFont>
 #include <QRect>
 #include <QSize>
 #include <vector>
@@ -42,6 +43,9 @@ double zoomOutStep(double k);
 QRect scaledGeometry(const ControlSpec& row, double k);
 // A font's pixel height at scale k, at least one pixel.
 int scaledPixelSize(int pixels, double k);
+// The desktop's font at k times its size: menus and dialogs, windows of
+// their own, grow with the window; at k = 1 it is the desktop's font.
+QFont scaledDesktopFont(const QFont& desktop, double k);
 
 // What k decides for one control: its place, and the pixel height of its
 // font (its own, or the window font where its row names none).

@@ -40,7 +40,8 @@ QAccessibleInterface* windowAccessible(const QString&, QObject* object)
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent, WindowBuild build) : QWidget(parent), profile_(build.profile)
+MainWindow::MainWindow(QWidget* parent, WindowBuild build)
+    : QWidget(parent), profile_(build.profile), desktopFont_(QApplication::font())
 {
     static const bool accessibleFactory = (QAccessible::installFactory(windowAccessible), true);
     Q_UNUSED(accessibleFactory);
@@ -97,7 +98,17 @@ MainWindow::MainWindow(QWidget* parent, WindowBuild build) : QWidget(parent), pr
     markStart(profile_, "window built");
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    scalePopups(1);
+}
+
+void MainWindow::scalePopups(double k)
+{
+    const QFont popup = scaledDesktopFont(desktopFont_, k);
+    if (QApplication::font() != popup)
+        QApplication::setFont(popup);
+}
 
 QString MainWindow::describedPicture()
 {
@@ -154,6 +165,7 @@ void MainWindow::applyScale(double k)
     if (auto* start = dynamic_cast<PictureButton*>(built(Control::SpeedButton1)))
         start->drawPictureAt(at.device);
     setFont(windowFont(at.windowFontPixels));
+    scalePopups(k);
     const auto& rows = controlTable();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (built(rows[i].id))

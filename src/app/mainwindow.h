@@ -7,6 +7,7 @@
 #include "session/session.h"
 
 #include <QPointer>
+#include <QFont>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -84,6 +85,8 @@ private:
     // Lays out every control at design scale k and draws the picture at k
     // times the screen's pixel density; redraws after a change.
     void applyScale(double k);
+    // Menus and dialogs take k through the application's font.
+    void scalePopups(double k);
     // What the first picture does not need, built once it is on the screen.
     void afterFirstPaint();
     // Runs a core handler and shows the picture it left.
@@ -99,6 +102,7 @@ private:
     PictureExport* pictures_ = nullptr;  // owned by the paint box
     PictureInput* input_ = nullptr;      // owned by the paint box
     bool running_ = false;               // a handler runs (the ride, say)
+    QFont desktopFont_;                  // the application's font before any k
     WindowScale* scale_ = nullptr;        // owned by the window
     DesignView* view_ = nullptr;          // owned by the window; holds the controls
     LessonMenu* lessons_ = nullptr;       // owned by the window

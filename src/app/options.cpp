@@ -135,10 +135,10 @@ void declareOptions(QCommandLineParser& parser, const QTranslator* texts, Langua
                       text(texts, QT_TRANSLATE_NOOP("Options", "Eigene Funktion f(x), z. B. \"0,5*x^2 - 2\".")),
                       text(texts, QT_TRANSLATE_NOOP("Options", "formel"))});
     parser.addOption({names(language, "von", "from"),
-                      text(texts, QT_TRANSLATE_NOOP("Options", "Linker Rand für --funktion (sonst -5).")),
+                      text(texts, QT_TRANSLATE_NOOP("Options", "Linker Rand für --funktion (fehlt er: -5; fehlen beide: nach der Kurve).")),
                       text(texts, QT_TRANSLATE_NOOP("Options", "zahl"))});
     parser.addOption({names(language, "bis", "to"),
-                      text(texts, QT_TRANSLATE_NOOP("Options", "Rechter Rand für --funktion (sonst 5).")),
+                      text(texts, QT_TRANSLATE_NOOP("Options", "Rechter Rand für --funktion (fehlt er: 5; fehlen beide: nach der Kurve).")),
                       text(texts, QT_TRANSLATE_NOOP("Options", "zahl"))});
     declareLessonOptions(parser, texts, language);
     declareClassOptions(parser, texts, language);

@@ -137,7 +137,7 @@ constexpr const char* ownFunctionHelp[] = {
     "",
     QT_TRANSLATE_NOOP("Help", "Eigene Funktion: Unter \"Funktion auswählen\" kann bei \"Eigene Funktion\" ein eigener Term f(x) eingegeben werden,"),
     QT_TRANSLATE_NOOP("Help", "zum Beispiel 0,5*x^2 - 2, sin(x), e^(0,5*x) oder ln(x). Malzeichen und Klammern werden immer geschrieben: 2*x, x^2, sin(x)."),
-    QT_TRANSLATE_NOOP("Help", "Dezimalzahlen werden mit Komma geschrieben. \"von\" und \"bis\" legen den Bereich der Piste fest; leer heißt von -5 bis 5."),
+    QT_TRANSLATE_NOOP("Help", "Dezimalzahlen werden mit Komma geschrieben. \"von\" und \"bis\" legen den Bereich der Piste fest; bleiben beide leer, richtet er sich nach der Kurve (Nullstellen, Hoch- und Tiefpunkte, Pole zwischen -10 und 10), fehlt nur einer, gilt dort -5 bzw. 5."),
     QT_TRANSLATE_NOOP("Help", "\"Abbrechen\" oder die Taste Esc schließt die Auswahl, ohne etwas zu ändern."),
     QT_TRANSLATE_NOOP("Help", "Bei einer eigenen Funktion ist eine Steigung richtig, wenn sie auf 4 gültige Ziffern stimmt oder um höchstens 0,0001 abweicht."),
 };

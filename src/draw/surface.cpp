@@ -310,7 +310,18 @@ void Surface::polygon(const std::vector<QPoint>& points)
     }
 }
 
-int Surface::textWidth(const QString& text) const { return shaped(text).width; }
+int Surface::textWidth(const QString& text) const { return shaped(withPoint(text)).width; }
+
+QString Surface::withPoint(const QString& text) const
+{
+    if (point_ == QLatin1Char('.'))
+        return text;
+    QString t = text;
+    for (qsizetype i = 1; i + 1 < t.size(); ++i)
+        if (t[i] == QLatin1Char('.') && t[i - 1].isDigit() && t[i + 1].isDigit())
+            t[i] = point_;
+    return t;
+}
 
 const Surface::ShapedText& Surface::shaped(const QString& text) const
 {
@@ -331,7 +342,7 @@ void Surface::textxy(int x, int y, int mode, const QString& text)
 {
     if (mode < 1 || mode > 9 || text.isEmpty())
         return;
-    const QString t = text.left(100);
+    const QString t = withPoint(text.left(100));
     const ShapedText& shape = shaped(t);
     const long long W = shape.width, H = fontHeight_;
     const int col = (mode - 1) / 3, row = (mode - 1) % 3;  // col: left/centre/right
@@ -397,7 +408,7 @@ QRect textCell(int x, int y, int mode, int width, int height)
 
 QRect Surface::textCellAt(int x, int y, int mode, const QString& text) const
 {
-    const QString t = text.left(100);
+    const QString t = withPoint(text.left(100));
     return textCell(x, y, mode, shaped(t).width, fontHeight_);
 }
 const std::vector<TextRecord>& Surface::recordedTexts() const { return record_; }

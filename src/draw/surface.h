@@ -77,6 +77,10 @@ public:
     // Colours given from now on pass through this palette (screen: as given).
     void setPalette(Palette p);
     Palette palette() const { return palette_; }
+    // The decimal point of the numbers in the texts written from now on: "."
+    // as designed; a printed sheet in a decimal-comma language sets ','.
+    void setDecimalPoint(QChar point) { point_ = point; }
+    QChar decimalPoint() const { return point_; }
     void setScale(double k);
     // The picture as drawn so far (finishes any pending painting); its size
     // is the logical size times the scale, its devicePixelRatio the scale.
@@ -106,6 +110,8 @@ public:
     void ellipse(int x1, int y1, int x2, int y2);
     void polygon(const std::vector<QPoint>& points);
     int textWidth(const QString& text) const;
+    // text with the decimal point of its numbers (a "." between digits) set.
+    QString withPoint(const QString& text) const;
     // Window background everywhere; font back to the window font, fill colour
     // back to the background. Pen colour and width stay.
     void clear();
@@ -163,6 +169,7 @@ private:
     int width_ = 0, height_ = 0;
     double scale_ = 1;
     Palette palette_ = Palette::Screen;
+    QChar point_ = QLatin1Char('.');
     // Opened on the first painter-drawn primitive, closed when the image is read.
     mutable std::unique_ptr<QPainter> painter_;
     QRgb pen_ = 0xFF000000;

@@ -165,24 +165,34 @@ void record(Session& c)
 }
 
 // Each line passes through the window caption, which keeps the last one.
+// Each line goes through the window caption, as designed: the caption
+// ends as the last line.
 void listSolutions(Session& c)
 {
-    const ProgramState& s = c.s;
-    const int f = s.FunktionsNummer;
+    const QStringList lines = solutionsListing(c.s);
     c.ui.clearList(Control::ListBox1);
-    c.ui.addLine(Control::ListBox1, QCoreApplication::translate("Check", "Bisherige Lösungen:"));
-    for (int i = 1; i <= s.LoesungenAnzahl[f]; ++i) {
-        const LoesungsEintrag& e = s.Loesungen[f][i];
-        QString line = QStringLiteral("x0=") + generalNumberText(static_cast<double>(e.Xo))
-            + QStringLiteral(" deltax=");
-        for (int j = 1; j <= e.Anzahl; ++j)
-            line += generalNumberText(static_cast<double>(e.Werte[j])) + QStringLiteral("# ");
-        c.ui.setWindowCaption(line);
+    c.ui.addLine(Control::ListBox1, lines.front());
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        c.ui.setWindowCaption(lines[i]);
         c.ui.addLine(Control::ListBox1, c.ui.windowCaption());
     }
 }
 
 }  // namespace
+
+QStringList solutionsListing(const ProgramState& s)
+{
+    const int f = s.FunktionsNummer;
+    QStringList lines{QCoreApplication::translate("Check", "Bisherige Lösungen:")};
+    for (int i = 1; f >= 1 && f <= OwnFunctionNumber && i <= s.LoesungenAnzahl[f]; ++i) {
+        const LoesungsEintrag& e = s.Loesungen[f][i];
+        QString line = QStringLiteral("x0=") + generalNumberText(static_cast<double>(e.Xo)) + QStringLiteral(" deltax=");
+        for (int j = 1; j <= e.Anzahl; ++j)
+            line += generalNumberText(static_cast<double>(e.Werte[j])) + QStringLiteral("# ");
+        lines << line;
+    }
+    return lines;
+}
 
 void ButSteigungPruefenClick(Session& c)
 {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lesson/lessonopen.h"
 
+#include "lesson/check.h"
+
 #include "draw/axisscale.h"
 #include "lesson/filekind.h"
 #include "lesson/lessonfields.h"
@@ -102,6 +104,12 @@ QString openLesson(Session& c, const LessonFile& l)
     showFunction(c, l);
     if (takenOverAnywhere(s))
         c.ui.setEnabled(Control::ButFahren, true);
+    // The listing the lesson had after its last right answer.
+    if (s.FunktionsNummer >= 1 && s.FunktionsNummer <= OwnFunctionNumber && s.LoesungenAnzahl[s.FunktionsNummer] > 0) {
+        c.ui.clearList(Control::ListBox1);
+        for (const QString& line : solutionsListing(s))
+            c.ui.addLine(Control::ListBox1, line);
+    }
     redraw(c);
     focusKeys(c);
     return QString();

@@ -7,6 +7,7 @@
 #include "scene/scene.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -60,19 +61,14 @@ double paintHeader(Page& pg, const ProgramState& s, bool solutions)
     return y + pg.mm(2);
 }
 
-// The scene drawn anew on a surface at the page's resolution, in the
-// print palette; the program's own picture is left alone.
+// The program's own picture is left alone.
 double paintPicture(Page& pg, const ProgramState& s, double y)
 {
-    auto copy = std::make_unique<ProgramState>(s);
     Surface surface;
     const double width = pg.area.width();
     const double height = width * surface.height() / surface.width();
     surface.setScale(width / surface.width());
-    surface.setPalette(Palette::Print);
-    copy->AktiveZeichenflaeche = &surface;
-    surface.clear();
-    GeschwindigkeitEinzeichnen(*copy, true);
+    drawSheetPicture(s, surface);
     pg.p.drawImage(QRectF(pg.area.left(), y, width, height), surface.image());
     return y + height + pg.mm(5);
 }
@@ -96,7 +92,11 @@ void paintCell(Page& pg, const QRectF& r, const QString& text, bool heading)
 // returns the first row not painted.
 std::size_t paintRows(Page& pg, const WorksheetTable& t, const TableShape& shape, std::size_t first, double top)
 {
-    const int rowsPerGroup = std::max(1, int((pg.area.bottom() - top) / pg.mm(RowMm)) - 1);
+    const int fit = std::max(1, int((pg.area.bottom() - top) / pg.mm(RowMm)) - 1);
+    // Rows that fit on this page go into evenly filled groups.
+    const int remaining = int(t.rows.size() - first);
+    const int groupsUsed = (remaining + fit - 1) / fit;
+    const int rowsPerGroup = groupsUsed > shape.groups ? fit : (remaining + groupsUsed - 1) / groupsUsed;
     const double groupWidth = shape.columns * shape.cellWidth + pg.mm(3);
     std::size_t row = first;
     for (int g = 0; g < shape.groups && row < t.rows.size(); ++g) {
@@ -131,6 +131,17 @@ void paintPages(QPagedPaintDevice& device, QPainter& painter, const ProgramState
 }
 
 }  // namespace
+
+void drawSheetPicture(const ProgramState& s, Surface& surface)
+{
+    auto copy = std::make_unique<ProgramState>(s);
+    surface.setPalette(Palette::Print);
+    // Numbers on paper in the sheet's language; the screen keeps its ".".
+    surface.setDecimalPoint(QLocale().decimalPoint().at(0));
+    copy->AktiveZeichenflaeche = &surface;
+    surface.clear();
+    GeschwindigkeitEinzeichnen(*copy, true);
+}
 
 void paintWorksheet(QPagedPaintDevice& device, const ProgramState& s, bool solutions)
 {

@@ -10,12 +10,16 @@
 #include <QString>
 
 class QPagedPaintDevice;
+class Surface;
 
 // The sheet's title, on the page and in the PDF's properties.
 QString worksheetTitle(bool solutions);
 // A4 portrait without margins: the sheet keeps its own inside the page.
 QPageLayout worksheetPageLayout();
 
+// The scene as the sheet shows it, drawn anew onto surface: the print
+// palette, numbers and the own formula in the sheet's language.
+void drawSheetPicture(const ProgramState& s, Surface& surface);
 // Paints every page onto the device (a PDF writer or a printer), whose
 // page layout must be set (A4 portrait).
 void paintWorksheet(QPagedPaintDevice& device, const ProgramState& s, bool solutions);

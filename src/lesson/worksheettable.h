@@ -16,7 +16,8 @@ struct WorksheetTable {
 };
 
 WorksheetTable worksheetTable(const ProgramState& s, bool solutions);
-// The function as one line of text, e.g. "f(x) = 0,02 x²".
+// The function as one line of mathematics in the sheet's language, e.g.
+// "f(x) = 0,02 x²", an own one "f(x) = 0,5x² − 2".
 QString worksheetFormula(const ProgramState& s);
 // "Lektion 1: Durchschnitts-Steigung" or "Lektion 2: Momentan-Steigung".
 QString worksheetLesson(const ProgramState& s);

@@ -27,7 +27,7 @@ struct Formula::Parser {
     mutable double x = 0;
 };
 
-Formula::Formula(QString text) : text_(std::move(text)), parser_(std::make_unique<Parser>()) {}
+Formula::Formula(QString text, QChar point) : text_(std::move(text)), point_(point), parser_(std::make_unique<Parser>()) {}
 
 Formula::~Formula() = default;
 
@@ -238,7 +238,7 @@ FormulaReading FormulaReading::read(const QString& typed, QChar decimalPoint)
     else
         r.problem = firstBadCharacter(text, dec);
     if (!r.problem) {
-        std::shared_ptr<Formula> f(new Formula(text));
+        std::shared_ptr<Formula> f(new Formula(text, QLatin1Char(dec)));
         mu::Parser& parser = f->parser_->parser;
         try {
             configure(parser, &f->parser_->x, decimalPoint);

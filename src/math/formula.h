@@ -18,12 +18,15 @@ public:
     // The value at x as the parser computes it (may be NaN or infinite).
     double value(double x) const;
     const QString& text() const { return text_; }
+    // The decimal separator the text was typed with.
+    QChar decimalPoint() const { return point_; }
 
 private:
     struct Parser;
-    explicit Formula(QString text);
+    Formula(QString text, QChar point);
 
     QString text_;
+    QChar point_;
     std::unique_ptr<Parser> parser_;
 
     friend struct FormulaReading;

@@ -6,7 +6,9 @@
 #include <QCoreApplication>
 
 #include "draw/surface.h"
+#include "math/formulatext.h"
 #include "math/functions.h"
+#include "math/ownfunction.h"
 #include "math/owntexts.h"
 
 namespace {
@@ -167,10 +169,19 @@ QString formulaSpoken(int Nummer)
     return builtIn(Nummer) ? QCoreApplication::translate("Functions", Formulas[Nummer].spoken) : QString();
 }
 
+QString ownLabelFormula(const ProgramState& s, const Surface& z)
+{
+    const OwnFunction* own = s.Eigene.get();
+    if (!own || !own->formula)
+        return QString();
+    const Formula& f = *own->formula;
+    return z.palette() == Palette::Print ? formulaWithPoint(f.text(), f.decimalPoint(), z.decimalPoint()) : f.text();
+}
+
 void Funktionsbeschriftung(Surface& z, const ProgramState& s, int x, int y, int Modus)
 {
     if (s.FunktionsNummer == OwnFunctionNumber && s.Eigene) {
-        drawOwnLabel(z, ownFormula(s), x, y, Modus);
+        drawOwnLabel(z, ownLabelFormula(s, z), x, y, Modus);
         return;
     }
     Funktionsbeschriftung(z, s.FunktionsNummer, x, y, Modus);

@@ -27,6 +27,9 @@ void drawOwnLabel(Surface& z, const QString& formula, int x, int y, int Modus);
 // width of the label for formula, both in the surface's current font.
 inline constexpr int OwnLabelHeight = 58;
 int ownLabelWidth(Surface& z, const QString& formula);
+// The own formula of the label: as typed on screen; on paper with the
+// numbers in the sheet's decimal point.
+QString ownLabelFormula(const ProgramState& s, const Surface& z);
 // formula, cut at the end with "…" when its label would be wider than maxWidth.
 QString ownLabelFitting(Surface& z, const QString& formula, int maxWidth);
 // Built-in function Nummer's formula in one line ("f(x) = 0,02 x²") and as

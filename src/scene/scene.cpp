@@ -65,7 +65,7 @@ void placeOwnLabel(const ProgramState& s, Surface& z, PictureValues& pv)
 {
     const QRect frame = pv.texts->frame();
     const int maxWidth = std::min(RightColumn - 10, frame.right()) - 300;
-    pv.ownLabelFormula = ownLabelFitting(z, ownFormula(s), std::max(maxWidth, 40));
+    pv.ownLabelFormula = ownLabelFitting(z, ownLabelFormula(s, z), std::max(maxWidth, 40));
     const QSize size(ownLabelWidth(z, pv.ownLabelFormula), OwnLabelHeight);
     QPoint at;
     pv.ownLabelShown = pv.texts->placeBlock(

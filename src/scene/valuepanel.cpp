@@ -44,7 +44,15 @@ QStringList shorterForms(const QString& designed, int from, const std::function<
     return forms;
 }
 
-void lesson1(ProgramState& s, PictureValues& pv)
+// "m (1.5,2)": with a decimal comma on paper the pair is parted by ";".
+QString pairParted(const QString& label, const Surface& z)
+{
+    if (z.decimalPoint() != QLatin1Char(','))
+        return label;
+    return QString(label).replace(QLatin1Char(','), QLatin1Char(';'));
+}
+
+void lesson1(ProgramState& s, PictureValues& pv, const Surface& z)
 {
     QString first = "Xo  = " + st_laenge(s.LaengeXo, 1, 4, s.Xo);
     if (!pv.PunkteGleich) first += " ; X  = " + st_laenge(s.LaengeX, 1, 4, s.X);
@@ -54,11 +62,11 @@ void lesson1(ProgramState& s, PictureValues& pv)
         return t;
     };
     pv.texts->place(shorterForms(first, 3, firstAt), {{95, 85, 1}});
-    const QString label = Steigungsbeschriftung(s, pv.PunkteGleich);
+    const QString label = pairParted(Steigungsbeschriftung(s, pv.PunkteGleich), z);
     const bool shown = slopeValueShown(s, pv.PunkteGleich);
     const QString value = lesson1Slope(s, pv);
     const auto lineAt = [&](int d) {
-        return shortLabel(s, pv.PunkteGleich, std::min(d, 4)) + (shown ? st(1, d, s.SteigungGerechnet) : value);
+        return pairParted(shortLabel(s, pv.PunkteGleich, std::min(d, 4)), z) + (shown ? st(1, d, s.SteigungGerechnet) : value);
     };
     pv.texts->place(shorterForms(label + value, 6, lineAt), {{95, 100, 3}});
 }
@@ -152,7 +160,7 @@ void Wertanzeige(ProgramState& s, PictureValues& pv)
     if (s.Momentanmodus) {
         lesson2(s, pv, z);
     } else {
-        lesson1(s, pv);
+        lesson1(s, pv, z);
     }
     if (!pv.texts->active()) rightColumn(s, pv, z);
     if (pv.texts == &designed) pv.texts = nullptr;

@@ -42,6 +42,12 @@ Optionen:" ] || fail "$arg: head of the help"
   ! grep -Eq 'Usage|Options|options\]|platform|--style' "$out" || fail "$arg: English words or Qt's options"
 done
 cp "$out" "$help"
+# Empty von/bis: the program follows the curve; one missing is -5 or 5.
+flat=$(tr -s ' \n' '  ' <"$out")
+echo "$flat" | grep -q -- '--von, --from <zahl> Linker Rand für --funktion (fehlt er: -5; fehlen beide: nach der Kurve)\.' \
+  || fail "--help: what an empty --von means"
+echo "$flat" | grep -q -- '--bis, --to <zahl> Rechter Rand für --funktion (fehlt er: 5; fehlen beide: nach der Kurve)\.' \
+  || fail "--help: what an empty --bis means"
 
 # --version: the program and CMake's project version, nothing else.
 for arg in --version -v; do
@@ -81,6 +87,8 @@ Talwedler: the derivative as a ski slope.
 
 Options:" ] || fail "--language en --help: head of the help"
 grep -Eqx '  -h, --help +Shows this help and exits\.' "$out" || fail "--language en --help: --help line"
+tr -s ' \n' '  ' <"$out" | grep -q -- 'Left end for --function (missing: -5; both missing: from the curve)\.' \
+  || fail "--language en --help: what an empty --from means"
 cp "$out" "$help"
 while IFS='|' read -r message args; do
   # shellcheck disable=SC2086

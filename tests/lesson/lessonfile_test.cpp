@@ -5,8 +5,10 @@
 #include "lesson_fixture.h"
 #include "lesson/choice.h"
 #include "lesson/commands.h"
+#include "lesson/lessonfields.h"
 #include "lesson/lessonfile.h"
 #include "lesson/lessonopen.h"
+#include "navigation/moves.h"
 #include "navigation/ownacceptance.h"
 #include "lesson/lessonstart.h"
 #include "recorder.h"
@@ -356,6 +358,45 @@ TEST(LessonFile, OwnFunctionAcceptedExactlyAsThePanel)
         }
     }
     EXPECT_GE(files, count - 2);
+}
+
+}  // namespace
+
+namespace {
+
+// A lesson with solutions reopened in a fresh window lists them as it did
+// when it was saved, not the lesson start's lines.
+TEST(LessonFile, ReopenedLessonListsItsSolutions)
+{
+    LocaleGuard locale(QLocale(QLocale::German, QLocale::Germany));
+    for (int lesson : {1, 2}) {
+        SCOPED_TRACE(lesson);
+        LessonCore saved(lesson);
+        saved.checkCorrect();
+        NachRechts(saved.c);
+        NachRechts(saved.c);
+        saved.checkCorrect();
+        const QStringList listing = saved.log();
+        ASSERT_EQ(listing.size(), 3);
+        ASSERT_EQ(listing[0], QStringLiteral("Bisherige Lösungen:"));
+        const LessonReading r = readLesson(writeLesson(lessonFromState(saved.s())));
+        ASSERT_TRUE(r.lesson) << r.message.toStdString();
+        LessonCore reopened;
+        ASSERT_TRUE(openLesson(reopened.c, *r.lesson).isEmpty());
+        EXPECT_EQ(reopened.log(), listing);
+    }
+}
+
+// Without a solution of the function there is nothing to list: the lesson
+// start's lines stay.
+TEST(LessonFile, ReopenedLessonWithoutSolutionsKeepsTheStartLines)
+{
+    LessonCore saved(1);
+    const LessonReading r = readLesson(writeLesson(lessonFromState(saved.s())));
+    ASSERT_TRUE(r.lesson);
+    LessonCore reopened;
+    ASSERT_TRUE(openLesson(reopened.c, *r.lesson).isEmpty());
+    EXPECT_EQ(reopened.log(), saved.log());
 }
 
 }  // namespace

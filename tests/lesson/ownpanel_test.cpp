@@ -4,7 +4,9 @@
 #include "acceptance_cases.h"
 #include "lesson_fixture.h"
 
+#include "base/layout.h"
 #include "lesson/choice.h"
+#include "math/ownfunction.h"
 #include "navigation/ownacceptance.h"
 
 #include <gtest/gtest.h>
@@ -118,6 +120,26 @@ TEST(OwnPanel, CancelLeavesEverythingAsItWas)
     EXPECT_FALSE(b.s().ownChosen);
     EXPECT_TRUE(b.ui.at(Control::Fu1).checked);
     EXPECT_EQ(b.ui.caption(Control::EditFormel), QString());
+}
+
+}  // namespace
+
+namespace {
+
+// The help says what empty "von" and "bis" do, and the program does it:
+// both empty follows the curve, one empty is -5 or 5.
+TEST(OwnFunctionHelp, SaysHowAnEmptyRangeIsChosen)
+{
+    LocaleGuard locale(QLocale(QLocale::German, QLocale::Germany));
+    const QStringList range = helpLines().filter(QStringLiteral("\"von\" und \"bis\""));
+    ASSERT_EQ(range.size(), 1);
+    EXPECT_TRUE(range[0].contains(QStringLiteral("bleiben beide leer, richtet er sich nach der Kurve"))) << range[0].toStdString();
+    EXPECT_TRUE(range[0].contains(QStringLiteral("fehlt nur einer, gilt dort -5 bzw. 5"))) << range[0].toStdString();
+    EXPECT_FALSE(readOwnFunction(QStringLiteral("x^3-3*x"), QString(), QString()).function->rangeGiven);
+    const auto from = readOwnFunction(QStringLiteral("x"), QStringLiteral("-2"), QString()).function;
+    EXPECT_EQ(std::make_pair(from->from, from->to), std::make_pair(-2.0, 5.0));
+    const auto to = readOwnFunction(QStringLiteral("x"), QString(), QStringLiteral("3")).function;
+    EXPECT_EQ(std::make_pair(to->from, to->to), std::make_pair(-5.0, 3.0));
 }
 
 }  // namespace

@@ -2,9 +2,15 @@
 // The printed worksheet, read back from the PDF with the poppler tools:
 // the page size, the texts of the sheet and its table, and the picture's
 // frame and ground in the rendered page.
+#include "lesson_fixture.h"
+
+#include "draw/surface.h"
+#include "lesson/choice.h"
 #include "lesson/lessonfile.h"
 #include "lesson/lessonopen.h"
 #include "lesson/worksheet.h"
+#include "lesson/worksheettable.h"
+#include "navigation/moves.h"
 #include "recorder.h"
 #include "session/session.h"
 
@@ -63,6 +69,12 @@ public:
         path_ = dir_.filePath(QStringLiteral("blatt.pdf"));
         EXPECT_TRUE(writeWorksheetPdf(core_.s, solutions, path_).isEmpty());
     }
+    // A sheet of a running lesson.
+    Sheet(const ProgramState& s, bool solutions)
+    {
+        path_ = dir_.filePath(QStringLiteral("blatt.pdf"));
+        EXPECT_TRUE(writeWorksheetPdf(s, solutions, path_).isEmpty());
+    }
 
     QString info() const { return run(QStringLiteral("pdfinfo"), {path_}); }
     // The text with the page's layout, every run of blanks made one.
@@ -120,6 +132,201 @@ TEST(Worksheet, TraceTableShowsTheSolvedPointOrEveryPoint)
     EXPECT_TRUE(student.contains(QStringLiteral("x f'(x) -2,5 -2 -0,08 -1,5"))) << student.toStdString();
     const QString solution = Sheet(TraceLesson, true).text();
     EXPECT_TRUE(solution.contains(QStringLiteral("x f'(x) -2,5 -0,1 -2 -0,08 -1,5 -0,06"))) << solution.toStdString();
+}
+
+// Lesson 1 of the own f(x) = 0,5x² - 2, twenty steps of 0,1 to the right
+// and the secant solved: Xo and X carry the steps' rounding, X - Xo is
+// 0,8000000000000007.
+void solveAfterTwentySteps(LessonCore& l)
+{
+    ButFunktionAuswaehlenClick(l.c);
+    FuClick(l.c, OwnFunctionNumber);
+    l.ui.setCaption(Control::EditFormel, QStringLiteral("0,5*x^2-2"));
+    ButFuClick(l.c);
+    for (int i = 0; i < 20; ++i)
+        NachRechts(l.c);
+    l.check(QStringLiteral("1,4"));
+    ASSERT_EQ(l.verdict(), QStringLiteral("Richtig !"));
+    ASSERT_NE(l.s().X - l.s().Xo, 0.8);
+}
+
+// The whole Δx ladder as the decimals it stands for, each row with its
+// secant slope: for f(x) = 0,5x² - 2 that is Xo + Δx/2.
+TEST(Worksheet, LadderRowsAreTheDecimalsTheyStandFor)
+{
+    LocaleGuard locale(QLocale(QLocale::German, QLocale::Germany));
+    LessonCore l(1);
+    solveAfterTwentySteps(l);
+    // X | Δx | m; the student sheet keeps the one solved slope only.
+    const char* ladder[][3] = {
+        {"1,8", "0,8", "1,4"},    {"1,4", "0,4", "1,2"},     {"1,16", "0,16", "1,08"},     {"1,08", "0,08", "1,04"},
+        {"1,04", "0,04", "1,02"}, {"1,008", "0,008", "1,004"}, {"1,0008", "0,0008", "1,0004"},
+    };
+    const WorksheetTable solution = worksheetTable(l.s(), true);
+    const WorksheetTable student = worksheetTable(l.s(), false);
+    ASSERT_EQ(solution.rows.size(), std::size(ladder));
+    ASSERT_EQ(student.rows.size(), std::size(ladder));
+    for (std::size_t r = 0; r < std::size(ladder); ++r) {
+        const QString x = QString::fromUtf8(ladder[r][0]), dx = QString::fromUtf8(ladder[r][1]);
+        const QString m = QString::fromUtf8(ladder[r][2]);
+        EXPECT_EQ(solution.rows[r].join(u'|').toStdString(), QStringList({x, dx, m}).join(u'|').toStdString());
+        EXPECT_EQ(student.rows[r].join(u'|').toStdString(), QStringList({x, dx, r == 0 ? m : QString()}).join(u'|').toStdString());
+    }
+}
+
+// On paper: no number carries more digits than its decimal needs, and the
+// solved secant is one row, not two.
+TEST(Worksheet, PrintedNumbersCarryNoRoundingNoise)
+{
+    LocaleGuard locale(QLocale(QLocale::German, QLocale::Germany));
+    LessonCore l(1);
+    solveAfterTwentySteps(l);
+    for (bool solutions : {false, true}) {
+        const QString text = Sheet(l.s(), solutions).text();
+        EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\d[,.]\\d{9}")))) << text.toStdString();
+        const QString rows = solutions ? QStringLiteral("1,8 0,8 1,4 1,4 0,4 1,2 1,16 0,16 1,08 1,08 0,08 1,04 ")
+                                       : QStringLiteral("1,8 0,8 1,4 1,4 0,4 1,16 0,16 1,08 0,08 ");
+        EXPECT_TRUE(text.contains(rows)) << text.toStdString();
+        EXPECT_EQ(text.count(QStringLiteral(" 0,8 ")), 1) << text.toStdString();
+    }
+}
+
+// Lesson 2 of an own function as a student starts it, with the slope
+// solved at the start and three steps to the right.
+void solveTwoTracePoints(LessonCore& l, const QString& formula)
+{
+    ButFunktionAuswaehlenClick(l.c);
+    FuClick(l.c, OwnFunctionNumber);
+    l.ui.setCaption(Control::EditFormel, formula);
+    ButFuClick(l.c);
+    l.checkCorrect();
+    for (int i = 0; i < 3; ++i)
+        NachRechts(l.c);
+    l.checkCorrect();
+}
+
+// The trace of 0,5x² - 2 has 97 places, -2,4 to 2,4 by 0,05; the sheet
+// takes every 0,5 and the solved 0 and 0,15 (f'(x) = x).
+TEST(Worksheet, TraceTableHasChosenRowsOnOnePage)
+{
+    LocaleGuard locale(QLocale(QLocale::German, QLocale::Germany));
+    LessonCore l(2);
+    solveTwoTracePoints(l, QStringLiteral("0,5*x^2-2"));
+    ASSERT_EQ(l.s().AbleitungsAnzahl, 96);
+    const WorksheetTable student = worksheetTable(l.s(), false);
+    QStringList rows;
+    for (const QStringList& r : student.rows)
+        rows << r.join(u'|');
+    EXPECT_EQ(rows.join(u' ').toStdString(), "-2| -1,5| -1| -0,5| 0|0 0,15|0,15 0,5| 1| 1,5| 2|");
+    const Sheet sheet(l.s(), true);
+    EXPECT_TRUE(sheet.info().contains(QRegularExpression(QStringLiteral("Pages: +1\\n")))) << sheet.info().toStdString();
+    EXPECT_TRUE(sheet.text().contains(QStringLiteral("x f'(x) -2 -2 -1,5 -1,5 -1 -1 -0,5 -0,5 0 0 0,15 0,15 0,5 0,5 1 1 1,5 1,5 2 2")))
+        << sheet.text().toStdString();
+}
+
+// However wide the trace, the sheet has 10 to 25 rows: every solved place
+// and places a nice step apart.
+TEST(Worksheet, TraceRowsAreSolvedOrEvenlySpaced)
+{
+    struct Case {
+        QLocale::Language language;
+        const char* formula;
+    };
+    for (const Case& c : {Case{QLocale::English, "0.5*x^2"}, Case{QLocale::German, "0,5*x^2-2"},
+                          Case{QLocale::German, "x^3-3*x"}, Case{QLocale::German, "sin(x)"}}) {
+        SCOPED_TRACE(c.formula);
+        LocaleGuard locale{QLocale(c.language)};
+        LessonCore l(2);
+        solveTwoTracePoints(l, QString::fromUtf8(c.formula));
+        ASSERT_GT(l.s().AbleitungsAnzahl, 25);
+        const WorksheetTable t = worksheetTable(l.s(), false);
+        EXPECT_GE(t.rows.size(), 10u);
+        EXPECT_LE(t.rows.size(), 25u);
+        // The unsolved rows are the multiples of a 1-2-5 step from the
+        // first to the last, solved ones standing in where they coincide.
+        std::vector<double> all, open;
+        for (const QStringList& r : t.rows) {
+            all.push_back(QLocale().toDouble(r[0]));
+            if (r[1].isEmpty())
+                open.push_back(all.back());
+        }
+        EXPECT_EQ(all.size() - open.size(), 2u);
+        ASSERT_GE(open.size(), 3u);
+        const double step = open[1] - open[0];
+        const double lead = step / std::pow(10, std::floor(std::log10(step) + 1e-9));
+        EXPECT_TRUE(std::fabs(lead - 1) < 1e-9 || std::fabs(lead - 2) < 1e-9 || std::fabs(lead - 5) < 1e-9) << step;
+        const auto listed = [&](double x) {
+            return std::any_of(all.begin(), all.end(), [&](double v) { return std::fabs(v - x) < step * 1e-6; });
+        };
+        for (double x = open.front(); x <= open.back() + step / 2; x += step)
+            EXPECT_TRUE(listed(x)) << x;
+        for (double x : open)
+            EXPECT_NEAR(x / step, std::round(x / step), 1e-6) << x;
+        EXPECT_TRUE(std::is_sorted(all.begin(), all.end()));
+    }
+}
+
+// The own formula as mathematics, in the sheet's numbers whatever the
+// teacher typed it in.
+TEST(Worksheet, OwnFormulaIsPrintedAsMathematics)
+{
+    struct Case {
+        QLocale::Language sheet;
+        const char* expected;
+    };
+    for (const Case& c : {Case{QLocale::German, "Funktion: f(x) = 0,5x² − 2"}, Case{QLocale::English, "Funktion: f(x) = 0.5x² − 2"}}) {
+        LessonCore l(1);
+        {
+            LocaleGuard typing(QLocale(QLocale::German, QLocale::Germany));
+            solveAfterTwentySteps(l);
+        }
+        LocaleGuard locale{QLocale(c.sheet)};
+        EXPECT_EQ(worksheetFormula(l.s()).toStdString(), std::string(c.expected).substr(10));
+        const QString text = Sheet(l.s(), false).text();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.expected))) << text.toStdString();
+    }
+}
+
+bool digitPointDigit(const QString& t, QChar point)
+{
+    return t.contains(QRegularExpression(QStringLiteral("\\d\\") + point + QStringLiteral("\\d")));
+}
+
+// The sheet's picture writes its numbers (ticks, points, slope, the own
+// formula) with the sheet's decimal point; the window's picture keeps ".".
+TEST(Worksheet, PictureNumbersInTheSheetsLanguage)
+{
+    LessonCore l(1);
+    {
+        LocaleGuard typing(QLocale(QLocale::German, QLocale::Germany));
+        solveAfterTwentySteps(l);
+    }
+    for (QLocale::Language language : {QLocale::German, QLocale::English}) {
+        LocaleGuard locale{QLocale(language)};
+        const QChar point = QLocale().decimalPoint().at(0), other = point == u',' ? u'.' : u',';
+        Surface paper;
+        paper.setRecording(true);
+        drawSheetPicture(l.s(), paper);
+        QStringList texts;
+        for (const TextRecord& r : paper.recordedTexts())
+            texts << r.text;
+        const QString all = texts.join(QStringLiteral(" | "));
+        EXPECT_TRUE(digitPointDigit(all, point)) << all.toStdString();
+        if (point == u',')
+            EXPECT_FALSE(digitPointDigit(all, other)) << all.toStdString();
+        EXPECT_TRUE(all.contains(QStringLiteral("0") + point + QStringLiteral("5*x"))) << all.toStdString();
+        // The pair of points stays readable with a decimal comma.
+        const QString pair = point == u',' ? QStringLiteral("m \\(1 *;1,8 *\\) = 1,4") : QStringLiteral("m \\(1 *,1\\.8 *\\) = 1\\.4");
+        EXPECT_TRUE(all.contains(QRegularExpression(pair))) << all.toStdString();
+    }
+    Surface& screen = *l.s().AktiveZeichenflaeche;
+    screen.setRecording(true);
+    redraw(l.c);
+    QStringList texts;
+    for (const TextRecord& r : screen.recordedTexts())
+        texts << r.text;
+    EXPECT_TRUE(digitPointDigit(texts.join(u'|'), u'.'));
+    EXPECT_TRUE(texts.join(u'|').contains(QStringLiteral("0,5*x")));
 }
 
 bool dark(const QImage& img, int x, int y)

@@ -17,6 +17,12 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
+#include <QContextMenuEvent>
+#include <QApplication>
+#include <QFontInfo>
 
 TEST(DesignScale, ControlsExtentAndFit)
 {
@@ -299,4 +305,65 @@ TEST(StartOptions, ZoomAndFullScreen)
             << p.err.toStdString();
     }
     EXPECT_TRUE(parse({"--zoom", "7"}).err.startsWith(QStringLiteral("Ungültiger Wert für --zoom")));
+}
+
+namespace {
+
+struct PopupLook {
+    int fontPixels = 0;
+    QSize size;
+};
+
+// The picture's context menu as it opens: its font and size, then closed.
+PopupLook contextMenuLook(QWidget* box)
+{
+    PopupLook look;
+    QTimer::singleShot(0, box, [&look] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            look = {QFontInfo(menu->font()).pixelSize(), menu->sizeHint()};
+            menu->close();
+        }
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10), box->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(box, &event);
+    return look;
+}
+
+PopupLook messageLook(QWidget* window)
+{
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Talwedler"), QStringLiteral("Die Datei lässt sich nicht öffnen."),
+                    QMessageBox::Ok, window);
+    return {QFontInfo(box.font()).pixelSize(), box.sizeHint()};
+}
+
+}  // namespace
+
+// Menus and dialogs are windows of their own: at k = 1.5 the picture's menu
+// and a message take the desktop's font at 1.5 times its size, and back at
+// 1 the desktop's own font.
+TEST_F(ScaleTest, MenuAndDialogsGrowWithTheScale)
+{
+    const QFont desktop = QApplication::font();
+    showWindow();
+    EXPECT_EQ(QApplication::font(), desktop);
+    const PopupLook menu1 = contextMenuLook(box()), message1 = messageLook(window.get());
+    ASSERT_GT(menu1.fontPixels, 0);
+    EXPECT_EQ(menu1.fontPixels, QFontInfo(desktop).pixelSize());
+
+    scale().setFixedScale(1.5);
+    const PopupLook menu15 = contextMenuLook(box()), message15 = messageLook(window.get());
+    EXPECT_NEAR(menu15.fontPixels, menu1.fontPixels * 1.5, 1);
+    EXPECT_NEAR(message15.fontPixels, message1.fontPixels * 1.5, 1);
+    EXPECT_GT(menu15.size.width(), menu1.size.width() * 5 / 4);
+    EXPECT_GT(menu15.size.height(), menu1.size.height() * 5 / 4);
+    EXPECT_GT(message15.size.width(), message1.size.width());
+    EXPECT_GT(message15.size.height(), message1.size.height());
+
+    scale().originalSize();
+    EXPECT_EQ(QApplication::font(), desktop);
+    const PopupLook menuBack = contextMenuLook(box());
+    EXPECT_EQ(menuBack.size, menu1.size);
+    scale().setFixedScale(1.5);
+    window.reset();  // a closed window leaves the desktop's font
+    EXPECT_EQ(QApplication::font(), desktop);
 }
