@@ -4,6 +4,7 @@
 #include "app/controls.h"
 #include "app/designscale.h"
 #include "app/designview.h"
+#include "app/earmenu.h"
 #include "app/keyfilter.h"
 #include "app/lessonmenu.h"
 #include "app/options.h"
@@ -76,7 +77,7 @@ MainWindow::MainWindow(QWidget* parent, WindowBuild build) : QWidget(parent), pr
 
     QWidget* box = built(Control::ZeichenFlaeche1);
     box->setAccessibleName(QCoreApplication::translate("MainWindow", "Zeichenfläche"));
-    ui_.setDescriber([this] { return describePicture(core_.s); });
+    ui_.setDescriber([this] { return (describePicture(core_.s) + QLatin1Char(' ') + verdictWords(core_)).trimmed(); });
     pictures_ = new PictureExport(box, core_.ZeichenFlaeche1);
     // During the ride and while a message is open the picture takes no drag.
     input_ = new PictureInput(box, core_, ui_, [this] { return designScale(); },
@@ -88,7 +89,10 @@ MainWindow::MainWindow(QWidget* parent, WindowBuild build) : QWidget(parent), pr
     keys_ = std::make_unique<KeyFilter>(
         core_.keys, this, [this] { return ui_.keyPreview(); }, [this] { run(OnKeydown); });
     lessons_ = new LessonMenu(this, box, core_);
-    keys_->setWindowKeys([](const QKeyEvent& e) { return WindowScale::isScaleKey(e) || LessonMenu::isLessonKey(e); });
+    ear_ = new EarMenu(this, box, core_, [this] { ui_.surfaceChanged(); });
+    keys_->setWindowKeys([](const QKeyEvent& e) {
+        return WindowScale::isScaleKey(e) || LessonMenu::isLessonKey(e) || EarMenu::isEarKey(e);
+    });
     qApp->installEventFilter(keys_.get());
     markStart(profile_, "window built");
 }
@@ -98,8 +102,11 @@ MainWindow::~MainWindow() = default;
 void MainWindow::run(void (*handler)(Session&))
 {
     const bool wasRunning = std::exchange(running_, true);
+    const Moment before = momentOf(core_);
     handler(core_);
     running_ = wasRunning;
+    if (ear_)
+        ear_->after(before, EarMenu::attemptOf(handler, core_.s));
     built(Control::ZeichenFlaeche1)->update();
 }
 

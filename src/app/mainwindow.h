@@ -13,6 +13,7 @@
 #include <vector>
 
 class DesignView;
+class EarMenu;
 class KeyFilter;
 class LessonMenu;
 class PictureExport;
@@ -48,6 +49,7 @@ public:
     PictureInput& pictureInput() { return *input_; }
     WindowScale& windowScale() { return *scale_; }
     LessonMenu& lessonMenu() { return *lessons_; }
+    EarMenu& earMenu() { return *ear_; }
     // The design scale the controls and the picture are laid out at.
     double designScale() const;
 
@@ -98,6 +100,7 @@ private:
     WindowScale* scale_ = nullptr;        // owned by the window
     DesignView* view_ = nullptr;          // owned by the window; holds the controls
     LessonMenu* lessons_ = nullptr;       // owned by the window
+    EarMenu* ear_ = nullptr;              // owned by the window
     bool activatedOnce_ = false;
     bool paintedOnce_ = false;
     bool complete_ = false;
