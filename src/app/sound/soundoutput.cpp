@@ -1,46 +1,46 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The sound module: the tone and the one-off sounds through a QAudioSink in
-// pull mode, fed by a QIODevice that synthesises them (math/tone), and
-// speech through QTextToSpeech. Loaded by app/soundloader on first use.
+// The sound module: the tone and the one-off sounds synthesised
+// (math/tone) into a QAudioSink, and speech through QTextToSpeech. Loaded
+// by app/soundloader on first use.
 #include "app/sounddevice.h"
 #include "math/tone.h"
 
 #include <QAudioFormat>
 #include <QAudioSink>
+#include <QElapsedTimer>
 #include <QIODevice>
 #include <QMediaDevices>
 #include <QTextToSpeech>
+#include <QTimer>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <memory>
-#include <mutex>
 
 namespace {
 
-// A sink's buffer of 40 ms: a new pitch is heard well within 50 ms.
+// The stream runs 40 ms ahead of what is heard: a new pitch is heard
+// well within 50 ms.
 constexpr int BufferMs = 40;
+constexpr int FeedMs = 10;
 
-class Synthesis : public QIODevice {
+// The tone with the one-off sounds mixed over it, as 16-bit stereo.
+class Synthesis {
 public:
-    void setTone(double hz) { hz_.store(hz); }
+    void setTone(double hz) { hz_ = hz; }
     void playOnce(std::vector<float> stereo)
     {
-        std::lock_guard lock(mutex_);
         once_ = std::move(stereo);
         onceAt_ = 0;
     }
-    long long framesGiven() const { return given_.load(); }
+    long long framesGiven() const { return given_; }
 
-protected:
-    qint64 readData(char* data, qint64 maxlen) override
+    QByteArray render(int frames)
     {
-        const int frames = static_cast<int>(std::min<qint64>(maxlen / 4, 8192));
         mono_.resize(static_cast<std::size_t>(frames));
-        toneSamples(tone_, hz_.load(), mono_.data(), frames);
-        auto* out = reinterpret_cast<qint16*>(data);
-        std::lock_guard lock(mutex_);
+        toneSamples(tone_, hz_, mono_.data(), frames);
+        QByteArray bytes(frames * 4, Qt::Uninitialized);
+        auto* out = reinterpret_cast<qint16*>(bytes.data());
         for (int i = 0; i < frames; ++i) {
             float l = mono_[i], r = mono_[i];
             if (onceAt_ + 1 < once_.size()) {
@@ -51,22 +51,20 @@ protected:
             out[2 * i + 1] = static_cast<qint16>(std::clamp(r, -1.0f, 1.0f) * 32767);
         }
         given_ += frames;
-        return qint64(frames) * 4;
+        return bytes;
     }
-    qint64 writeData(const char*, qint64) override { return -1; }
-    qint64 bytesAvailable() const override { return 1 << 16; }
-    bool isSequential() const override { return true; }
 
 private:
-    std::atomic<double> hz_{NAN};
-    std::atomic<long long> given_{0};
+    double hz_ = NAN;
+    long long given_ = 0;
     ToneState tone_;
     std::vector<float> mono_;
-    std::mutex mutex_;
     std::vector<float> once_;
     std::size_t onceAt_ = 0;
 };
 
+// Push mode: a timer keeps the stream a little ahead of the sound, so the
+// delay of a new pitch stays small.
 class QtSound : public SoundDevice {
 public:
     Problem openSound() override
@@ -82,14 +80,27 @@ public:
         format.setSampleFormat(QAudioFormat::Int16);
         if (!device.isFormatSupported(format))
             return Problem::NoDevice;
-        synthesis_.open(QIODevice::ReadOnly);
         sink_ = std::make_unique<QAudioSink>(device, format);
-        sink_->setBufferSize(SoundRate * 4 * BufferMs / 1000);
-        sink_->start(&synthesis_);
-        return sink_->error() == QAudio::NoError ? Problem::None : Problem::NotStarted;
+        sink_->setBufferSize(SoundRate * 4 * 2 * BufferMs / 1000);
+        stream_ = sink_->start();
+        if (!stream_ || sink_->error() != QAudio::NoError)
+            return Problem::NotStarted;
+        clock_.start();
+        QObject::connect(&feed_, &QTimer::timeout, [this] { topUp(); });
+        feed_.start(FeedMs);
+        topUp();
+        return Problem::None;
     }
-    void setTone(double hz) override { synthesis_.setTone(hz); }
-    void playOnce(std::vector<float> stereo) override { synthesis_.playOnce(std::move(stereo)); }
+    void setTone(double hz) override
+    {
+        synthesis_.setTone(hz);
+        topUp();
+    }
+    void playOnce(std::vector<float> stereo) override
+    {
+        synthesis_.playOnce(std::move(stereo));
+        topUp();
+    }
     long long framesGiven() const override { return synthesis_.framesGiven(); }
     Problem openSpeech() override
     {
@@ -104,13 +115,33 @@ public:
     }
     ~QtSound() override
     {
+        feed_.stop();
         if (sink_)
             sink_->stop();
     }
 
 private:
+    // Keeps the stream BufferMs ahead of the clock since the start. The
+    // sink's bytesFree stays 0 on PulseAudio once the stream runs, and its
+    // played time moves in coarse steps; it only caps how far ahead the
+    // stream may get when the server falls behind.
+    void topUp()
+    {
+        if (!stream_)
+            return;
+        const long long lead = SoundRate * BufferMs / 1000;
+        const long long played = sink_->processedUSecs() * SoundRate / 1000000;
+        const long long now = clock_.elapsed() * SoundRate / 1000;
+        const long long due = std::min(now + lead, played + 5 * lead) - synthesis_.framesGiven();
+        if (due > 0)
+            stream_->write(synthesis_.render(static_cast<int>(due)));
+    }
+
     Synthesis synthesis_;
     std::unique_ptr<QAudioSink> sink_;
+    QIODevice* stream_ = nullptr;  // owned by the sink
+    QTimer feed_;
+    QElapsedTimer clock_;
     std::unique_ptr<QTextToSpeech> speech_;
 };
 
