@@ -521,6 +521,38 @@
         <source>Bei einer eigenen Funktion ist eine Steigung richtig, wenn sie auf 4 gültige Ziffern stimmt oder um höchstens 0,0001 abweicht.</source>
         <translation>For an own function a slope is right when it agrees to 4 significant digits or differs by at most 0.0001.</translation>
     </message>
+    <message>
+        <source>Ohne Bild, mit Ohr und Tastatur (auch im Kontextmenü des Bildes):</source>
+        <translation>Without the picture, by ear and keyboard (also in the picture&apos;s context menu):</translation>
+    </message>
+    <message>
+        <source>Nach jedem Befehl und jeder Prüfung sagt ein Satz, was sich geändert hat; ein Bildschirmleser liest ihn vor.</source>
+        <translation>After every command and every check a sentence says what changed; a screen reader reads it out.</translation>
+    </message>
+    <message>
+        <source>Strg+T (Ton): Ein leiser Ton folgt der Steigung, hoch bei steigender, tief bei fallender Piste, 440 Hz bei Steigung 0.</source>
+        <translation>Ctrl+T (Tone): a soft tone follows the slope, high on a rising slope, low on a falling one, 440 Hz at slope 0.</translation>
+    </message>
+    <message>
+        <source>Strg+K (Kurve anhören): f im sichtbaren Ausschnitt in drei Sekunden, von links nach rechts; Rauschen, wo f unter 0 liegt.</source>
+        <translation>Ctrl+K (Listen to the curve): f in the visible view in three seconds, from left to right; a noise where f is below 0.</translation>
+    </message>
+    <message>
+        <source>Strg+D (Ableitung anhören): In Lektion 2 die eingetragenen Punkte der Ableitung ebenso.</source>
+        <translation>Ctrl+D (Listen to the derivative): in lesson 2 the entered points of the derivative the same way.</translation>
+    </message>
+    <message>
+        <source>Strg+R (Vorlesen): Die Sätze werden mit der Sprachausgabe gesprochen.</source>
+        <translation>Ctrl+R (Read aloud): the sentences are spoken by the speech output.</translation>
+    </message>
+    <message>
+        <source>Strg+I (Wo bin ich?): Funktion, Stellen, Steigung, letzte Bewertung und Guthaben in einem Satz.</source>
+        <translation>Ctrl+I (Where am I?): function, places, slope, last verdict and credit in one sentence.</translation>
+    </message>
+    <message>
+        <source>Tab und Umschalt+Tab wandern durch alle Knöpfe und Felder, die Leertaste drückt einen Knopf.</source>
+        <translation>Tab and Shift+Tab move through all buttons and fields, the space bar presses a button.</translation>
+    </message>
 </context>
 <context>
     <name>Layout</name>
