@@ -10,6 +10,7 @@
 
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLocale>
@@ -19,6 +20,9 @@ namespace {
 
 constexpr QKeyCombination EarKeys[] = {Qt::CTRL | Qt::Key_T, Qt::CTRL | Qt::Key_K, Qt::CTRL | Qt::Key_D,
                                        Qt::CTRL | Qt::Key_R, Qt::CTRL | Qt::Key_I};
+// The desktop's keys for a context menu: Shift+F10 (Shift left out, as
+// commandKey leaves it out) and the menu key.
+constexpr QKeyCombination MenuKeys[] = {QKeyCombination(Qt::Key_F10), QKeyCombination(Qt::Key_Menu)};
 
 // A status line for screen readers only: it has no size, so it never
 // paints, and its name is the last sentence; every new name is an event
@@ -73,6 +77,13 @@ EarMenu::EarMenu(QWidget* window, QWidget* pictureBox, Session& core, std::funct
     speech_->setCheckable(true);
     where_ = addCommand(QT_TRANSLATE_NOOP("EarMenu", "Wo bin ich?"), EarKeys[4], &EarMenu::tellWhere);
     addMenuSection(this, pictureBox, {tone_, curve_, derivative_, speech_, where_});
+    // The picture takes no focus, so its menu opens from anywhere in the window.
+    addWindowCommand(this, window, QString(), {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)},
+                     [pictureBox] {
+                         const QPoint middle = pictureBox->rect().center();
+                         QContextMenuEvent open(QContextMenuEvent::Keyboard, middle, pictureBox->mapToGlobal(middle));
+                         QCoreApplication::sendEvent(pictureBox, &open);
+                     });
 }
 
 EarMenu::~EarMenu() = default;
@@ -88,6 +99,9 @@ bool EarMenu::isEarKey(const QKeyEvent& event)
 {
     const QKeyCombination pressed = commandKey(event);
     for (QKeyCombination k : EarKeys)
+        if (k == pressed)
+            return true;
+    for (QKeyCombination k : MenuKeys)
         if (k == pressed)
             return true;
     return false;

@@ -2,8 +2,8 @@
 // The lesson by ear: the sentence after each command in an accessible live
 // status, and in the picture's context menu "Ton" (Ctrl+T), "Kurve anhören"
 // (Ctrl+K), "Ableitung anhören" (Ctrl+D), "Vorlesen" (Ctrl+R) and "Wo bin
-// ich?" (Ctrl+I). Sound and speech are off until asked for; their module is
-// loaded then.
+// ich?" (Ctrl+I); Shift+F10 or the menu key opens that menu. Sound and
+// speech are off until asked for; their module is loaded then.
 #pragma once
 
 #include "lesson/announce.h"

@@ -79,14 +79,17 @@ TEST_F(DesktopTest, ContextMenuOffersCopyAndSave)
     QStringList texts;
     for (QAction* a : box()->actions()) texts << a->text();
     // Copy and save first; after a separator the window's scale commands,
-    // after another the lesson file and the worksheet.
+    // after another the lesson file and the worksheet, then the lesson by ear.
     EXPECT_EQ(texts, (QStringList{QStringLiteral("Bild kopieren"), QStringLiteral("Bild speichern \u2026"), QString(),
                                   QStringLiteral("Vergrößern"), QStringLiteral("Verkleinern"),
                                   QStringLiteral("Fenster füllen"), QStringLiteral("Originalgröße"),
                                   QStringLiteral("Vollbild"), QString(),
                                   QStringLiteral("Lektion speichern \u2026"), QStringLiteral("Lektion öffnen \u2026"),
                                   QStringLiteral("Arbeitsblatt drucken \u2026"), QStringLiteral("Arbeitsblatt als PDF \u2026"),
-                                  QStringLiteral("Arbeitsblatt mit Lösungen")}));
+                                  QStringLiteral("Arbeitsblatt mit Lösungen"), QString(),
+                                  QStringLiteral("Ton"), QStringLiteral("Kurve anhören"),
+                                  QStringLiteral("Ableitung anhören"), QStringLiteral("Vorlesen"),
+                                  QStringLiteral("Wo bin ich?")}));
 }
 
 TEST_F(DesktopTest, CopyPutsThePictureOnTheClipboard)
