@@ -4,7 +4,6 @@
 // generated stream, and "Kurve anhören" ready to play.
 #include "session/session.h"
 #include "recorder.h"
-#include "draw/fonts.h"
 #include "lesson/announce.h"
 #include "lesson/commands.h"
 #include "lesson/lessonstart.h"
@@ -13,7 +12,6 @@
 #include "pitch.h"
 
 #include <QGuiApplication>
-#include <QLocale>
 #include <benchmark/benchmark.h>
 #include <vector>
 
@@ -81,16 +79,12 @@ BENCHMARK(BM_CurveReady)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
+// No fonts: nothing here draws text that is measured.
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    loadFonts();
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
     return 0;
 }

@@ -215,14 +215,8 @@ void EarMenu::playCurve()
         say(QCoreApplication::translate("EarMenu", "Noch keine Lektion, noch keine Kurve."));
         return;
     }
-    QString why;
-    SoundDevice* device = soundOrWhy(why);
-    if (!device) {
-        say(QCoreApplication::translate("EarMenu", "Kein Ton möglich: %1").arg(why));
-        return;
-    }
-    device->playOnce(curveSamples(functionPoints(core_.s), viewOf(core_.s), core_.s.Xo));
-    say(QCoreApplication::translate("EarMenu", "Die Kurve von x = %1 bis %2.").arg(QLocale().toString(core_.s.XMin), QLocale().toString(core_.s.XMax)));
+    play(functionPoints(core_.s), QCoreApplication::translate("EarMenu", "Die Kurve von x = %1 bis %2.")
+                                      .arg(QLocale().toString(core_.s.XMin), QLocale().toString(core_.s.XMax)));
 }
 
 void EarMenu::playDerivative()
@@ -233,6 +227,11 @@ void EarMenu::playDerivative()
         say(QCoreApplication::translate("EarMenu", "Noch keine Punkte der Ableitung eingetragen."));
         return;
     }
+    play(points, QCoreApplication::translate("EarMenu", "Die eingetragene Ableitung, Punkte: %1.").arg(points.size()));
+}
+
+void EarMenu::play(const std::vector<CurvePoint>& points, const QString& sentence)
+{
     QString why;
     SoundDevice* device = soundOrWhy(why);
     if (!device) {
@@ -240,7 +239,7 @@ void EarMenu::playDerivative()
         return;
     }
     device->playOnce(curveSamples(points, viewOf(core_.s), core_.s.Xo));
-    say(QCoreApplication::translate("EarMenu", "Die eingetragene Ableitung, Punkte: %1.").arg(points.size()));
+    say(sentence);
 }
 
 void EarMenu::tellWhere()

@@ -8,6 +8,7 @@
 
 #include "lesson/announce.h"
 #include "app/sounddevice.h"
+#include "math/curvesound.h"
 
 #include <QObject>
 #include <QString>
@@ -47,6 +48,8 @@ private:
     void switchSpeech();
     void playCurve();
     void playDerivative();
+    // Plays a curve's points in the picture's view, then says the sentence.
+    void play(const std::vector<CurvePoint>& points, const QString& sentence);
     void tellWhere();
     // The sound module's device with its output open; null when it cannot
     // sound, then `why` says so.

@@ -66,6 +66,8 @@ def _walk(node, depth=0):
 def find_accessible(app_name, name, role=None, timeout=10):
     """The first showing object of the application with that name (any with
     None) and role."""
+    import gi
+    gi.require_version("Atspi", "2.0")
     from gi.repository import Atspi
     end = time.monotonic() + timeout
     while time.monotonic() < end:
@@ -84,3 +86,23 @@ def find_accessible(app_name, name, role=None, timeout=10):
                     continue
         time.sleep(0.2)
     return None
+
+
+START = "Wie steil ist eine Skipiste : Berechnung der Monetansteigung"
+
+
+def start_lesson_one(binary, display, env, args=()):
+    """The program in German with the accessibility bus on, lesson 1 started
+    through its button, the window focused; returns the process."""
+    from gi.repository import Atspi
+    env = dict(env, DISPLAY=display.name, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+               LANG="de_DE.UTF-8", LC_ALL="de_DE.UTF-8", LANGUAGE="de")
+    program = subprocess.Popen([binary, *args], env=env)
+    button = find_accessible("Talwedler", START, timeout=20)
+    if button is None:
+        program.terminate()
+        fail("the start button is not on the accessibility bus")
+    Atspi.Action.do_action(button, 0)
+    time.sleep(0.5)
+    display.focus_window("Talwedler")
+    return program

@@ -9,7 +9,6 @@ at the edge of the view, and the picture's new description after the check.
 usage: dbus-run-session -- screenreader_test.py BUILD/talwedler
 """
 import os
-import subprocess
 import sys
 import time
 
@@ -18,9 +17,7 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
-from realrun import Display, fail, find_accessible, key  # noqa: E402
-
-START = "Wie steil ist eine Skipiste : Berechnung der Monetansteigung"
+from realrun import Display, fail, find_accessible, key, start_lesson_one  # noqa: E402
 
 
 class Listener:
@@ -66,17 +63,10 @@ class Listener:
 def main():
     binary = sys.argv[1]
     with Display() as display:
-        env = dict(os.environ, DISPLAY=display.name, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                   LANG="de_DE.UTF-8", LC_ALL="de_DE.UTF-8", LANGUAGE="de")
-        program = subprocess.Popen([binary], env=env)
+        listener = Listener()
+        program = start_lesson_one(binary, display, os.environ)
         try:
-            listener = Listener()
-            button = find_accessible("Talwedler", START, timeout=20)
-            if button is None:
-                fail("the start button is not on the accessibility bus")
-            Atspi.Action.do_action(button, 0)
-            listener.pump(1.0)
-            display.focus_window("Talwedler")
+            listener.pump(0.5)
 
             key(display, "Right")
             heard = listener.wait_for(lambda s: s.startswith("Xo 10,5, X 20,5"))

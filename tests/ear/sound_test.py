@@ -19,15 +19,9 @@ import sys
 import tempfile
 import time
 
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
-
-from realrun import Display, fail, find_accessible, key  # noqa: E402
+from realrun import Display, fail, find_accessible, key, start_lesson_one
 
 RATE = 44100
-START = "Wie steil ist eine Skipiste : Berechnung der Monetansteigung"
 
 
 def pitch_of(m):
@@ -78,12 +72,15 @@ class Server:
         self.process.wait(10)
         shutil.rmtree(self.folder, ignore_errors=True)
 
-    def record(self, seconds):
-        """Both channels of what the sink plays in the next `seconds`."""
+    def record(self, seconds, then=None):
+        """Both channels of what the sink plays in the next `seconds`; `then`
+        runs once the recording has begun."""
         rec = subprocess.Popen(["parec", "-d", "t.monitor", "--raw", "--format=s16le", f"--rate={RATE}",
                                 "--channels=2", "--latency-msec=20"], env=self.env, stdout=subprocess.PIPE)
         wanted = int(seconds * RATE) * 4
-        data = b""
+        data = rec.stdout.read(RATE // 10 * 4)
+        if then:
+            then()
         while len(data) < wanted:
             chunk = rec.stdout.read(min(65536, wanted - len(data)))
             if not chunk:
@@ -121,16 +118,8 @@ def check_tone(server, label, xo, x):
 
 
 def lesson_one(binary, server, display):
-    env = dict(server.env, DISPLAY=display.name, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-               LANG="de_DE.UTF-8", LC_ALL="de_DE.UTF-8", LANGUAGE="de")
-    program = subprocess.Popen([binary], env=env)
+    program = start_lesson_one(binary, display, server.env)
     try:
-        button = find_accessible("Talwedler", START, timeout=20)
-        if button is None:
-            fail("the start button is not on the accessibility bus")
-        Atspi.Action.do_action(button, 0)
-        time.sleep(0.5)
-        display.focus_window("Talwedler")
         key(display, "ctrl+t")
         time.sleep(0.5)
         if status() != "Ton an.":
@@ -148,16 +137,9 @@ def lesson_one(binary, server, display):
 
 
 def curve(binary, server, display):
-    env = dict(server.env, DISPLAY=display.name, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-               LANG="de_DE.UTF-8", LC_ALL="de_DE.UTF-8", LANGUAGE="de")
-    program = subprocess.Popen([binary, "--funktion", "x^2", "--von", "-2", "--bis", "2"], env=env)
+    program = start_lesson_one(binary, display, server.env, ["--funktion", "x^2", "--von", "-2", "--bis", "2"])
     try:
-        button = find_accessible("Talwedler", START, timeout=20)
-        Atspi.Action.do_action(button, 0)
-        time.sleep(0.5)
-        display.focus_window("Talwedler")
-        key(display, "ctrl+k")
-        left, right = server.record(3.6)
+        left, right = server.record(3.8, then=lambda: key(display, "ctrl+k"))
         loud = [i for i in range(0, len(left) - RATE // 20, RATE // 100) if loudness(left[i:i + RATE // 100]) > 0.02
                 or loudness(right[i:i + RATE // 100]) > 0.02]
         if not loud:
