@@ -47,7 +47,8 @@ void BM_CommandToPitch(benchmark::State& state)
     ToneState tone;
     std::vector<float> block(SoundRate / 1000);  // 1 ms blocks
     double glideMs = 0;
-    toneSamples(tone, pitchOf(slopeHeard(c.s)), block.data(), 441);
+    for (int ms = 0; ms < 10; ++ms)
+        toneSamples(tone, pitchOf(slopeHeard(c.s)), block.data(), static_cast<int>(block.size()));
     int key = vk::Right;
     for (auto _ : state) {
         const Moment before = momentOf(c);
