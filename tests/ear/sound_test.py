@@ -93,9 +93,15 @@ class Server:
         return [v / 32768 for v in values[0::2]], [v / 32768 for v in values[1::2]]
 
 
-def status(app_name="Talwedler"):
-    node = find_accessible(app_name, None, role="status bar", timeout=5)
-    return node.get_name() if node else ""
+def status(wanted=lambda text: True, seconds=5):
+    """The live status's sentence, waiting up to `seconds` for a wanted one."""
+    end = time.monotonic() + seconds
+    while True:
+        node = find_accessible("Talwedler", None, role="status bar", timeout=5)
+        text = node.get_name() if node else ""
+        if wanted(text) or time.monotonic() > end:
+            return text
+        time.sleep(0.1)
 
 
 def points(sentence):
@@ -121,16 +127,14 @@ def lesson_one(binary, server, display):
     program = start_lesson_one(binary, display, server.env)
     try:
         key(display, "ctrl+t")
-        time.sleep(0.5)
-        if status() != "Ton an.":
-            fail(f"the tone did not start: {status()!r}")
+        said = status(lambda text: text == "Ton an.")
+        if said != "Ton an.":
+            fail(f"the tone did not start: {said!r}")
         key(display, "ctrl+i")
-        time.sleep(0.3)
-        check_tone(server, "before", *points(status().split(". ", 1)[1]))
+        check_tone(server, "before", *points(status(lambda text: text.startswith("Lektion 1")).split(". ", 1)[1]))
         for _ in range(20):
             key(display, "Left")
-        time.sleep(0.3)
-        check_tone(server, "after 20 x Left", *points(status()))
+        check_tone(server, "after 20 x Left", *points(status(lambda text: text.startswith("Xo 0, X 10,"))))
     finally:
         program.terminate()
         program.wait(10)
