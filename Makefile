@@ -61,9 +61,10 @@ test-asan: build-asan
 # start puts off.
 bench: setup
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTALWEDLER_BENCH=ON -DBUILD_TESTING=OFF
-	cmake --build build-bench -j $(JOBS) --target talwedler_bench talwedler_window_bench talwedler_startup talwedler_firstuse talwedler_class_bench
+	cmake --build build-bench -j $(JOBS) --target talwedler_bench talwedler_window_bench talwedler_startup talwedler_firstuse talwedler_class_bench talwedler_sound_bench
 	./build-bench/bench/talwedler_bench --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 	./build-bench/bench/talwedler_window_bench --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
+	./build-bench/bench/talwedler_sound_bench --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 	./bench/with-x11.sh ./build-bench/bench/talwedler_startup 9
 	./build-bench/bench/talwedler_firstuse 9 2>/dev/null
 	./build-bench/bench/talwedler_class_bench --benchmark_repetitions=9 --benchmark_report_aggregates_only=true

@@ -64,6 +64,18 @@ poppler-utils                # pdfinfo, pdftotext, pdftoppm read the printed wor
 shared-mime-info             # update-mime-database: the lesson file type in the install tree
 xdg-utils                    # xdg-mime query filetype on an example lesson file
 libfile-mimeinfo-perl        # mimetype, through which xdg-mime reads the MIME database outside a desktop
+# sound, speech and the screen reader's view
+qt6-multimedia-dev           # QAudioSink plays the slope's tone
+qt6-speech-dev               # QTextToSpeech reads the sentences aloud
+qt6-declarative-dev          # Qt6QmlIntegration, which the CMake package of qt6-speech-dev asks for
+qt6-speech-speechd-plugin    # its speech-dispatcher engine
+speech-dispatcher            # the speech server that engine talks to
+speech-dispatcher-espeak-ng  # a voice for it, German and English
+pulseaudio                   # a private sound server in the real-audio test
+pulseaudio-utils             # parec records what the program played
+dbus-daemon                  # dbus-run-session: a private session bus
+at-spi2-core                 # the accessibility bus on that session
+python3-pyatspi              # listens to the accessibility bus in a test
 EOF
 )
 

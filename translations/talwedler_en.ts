@@ -2,6 +2,89 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>Announce</name>
+    <message>
+        <source>kein Wert</source>
+        <translation>no value</translation>
+    </message>
+    <message>
+        <source>gesucht</source>
+        <translation>to find</translation>
+    </message>
+    <message>
+        <source>Xo %1, f(Xo) %2, Steigung f&apos;(Xo) %3</source>
+        <translation>Xo %1, f(Xo) %2, slope f&apos;(Xo) %3</translation>
+    </message>
+    <message>
+        <source>Xo %1, f(Xo) %2, Steigung der Tangente %3</source>
+        <translation>Xo %1, f(Xo) %2, slope of the tangent %3</translation>
+    </message>
+    <message>
+        <source>Xo %1, X %2, f(Xo) %3, f(X) %4, Steigung der Sekante %5</source>
+        <translation>Xo %1, X %2, f(Xo) %3, f(X) %4, slope of the secant %5</translation>
+    </message>
+    <message>
+        <source>Hier geht es nicht weiter: Dort hat f keinen Wert oder keine Steigung.</source>
+        <translation>No further: f has no value or no slope there.</translation>
+    </message>
+    <message>
+        <source>Hier geht es nicht weiter: Dazwischen hat f keinen Wert.</source>
+        <translation>No further: f has no value in between.</translation>
+    </message>
+    <message>
+        <source>Hier geht es nicht weiter: Rand des Ausschnitts.</source>
+        <translation>No further: edge of the view.</translation>
+    </message>
+    <message>
+        <source>%1 Guthaben %2.</source>
+        <translation>%1 Credit %2.</translation>
+    </message>
+    <message>
+        <source>Der Computer übernimmt ab jetzt die Steigung.</source>
+        <translation>From now on the computer works out the slope.</translation>
+    </message>
+    <message>
+        <source>Punkt der Ableitung eingetragen: %1 von %2.</source>
+        <translation>Point of the derivative entered: %1 of %2.</translation>
+    </message>
+    <message>
+        <source>Schrittweite %1. </source>
+        <translation>Step %1. </translation>
+    </message>
+    <message>
+        <source>Ausschnitt x von %1 bis %2. </source>
+        <translation>View x from %1 to %2. </translation>
+    </message>
+    <message>
+        <source>Letzte Bewertung: %1 Guthaben %2.</source>
+        <translation>Last verdict: %1 Credit %2.</translation>
+    </message>
+    <message>
+        <source>Noch keine Lektion. Wähle eine der beiden Lektionen.</source>
+        <translation>No lesson yet. Choose one of the two lessons.</translation>
+    </message>
+    <message>
+        <source>Lektion 2, %1.</source>
+        <translation>Lesson 2, %1.</translation>
+    </message>
+    <message>
+        <source>Lektion 1, %1.</source>
+        <translation>Lesson 1, %1.</translation>
+    </message>
+    <message>
+        <source>Delta x %1, Schrittweite %2.</source>
+        <translation>Delta x %1, step %2.</translation>
+    </message>
+    <message>
+        <source>%1 Punkte der Ableitung eingetragen.</source>
+        <translation>%1 points of the derivative entered.</translation>
+    </message>
+    <message>
+        <source>Guthaben %1.</source>
+        <translation>Credit %1.</translation>
+    </message>
+</context>
+<context>
     <name>Axes</name>
     <message>
         <source>horiz. Entfernung in m</source>
@@ -318,6 +401,93 @@
     </message>
 </context>
 <context>
+    <name>EarMenu</name>
+    <message>
+        <source>Ton</source>
+        <translation>Tone</translation>
+    </message>
+    <message>
+        <source>Kurve anhören</source>
+        <translation>Listen to the curve</translation>
+    </message>
+    <message>
+        <source>Ableitung anhören</source>
+        <translation>Listen to the derivative</translation>
+    </message>
+    <message>
+        <source>Vorlesen</source>
+        <translation>Read aloud</translation>
+    </message>
+    <message>
+        <source>Wo bin ich?</source>
+        <translation>Where am I?</translation>
+    </message>
+    <message>
+        <source>Ton (nicht möglich: %1)</source>
+        <translation>Tone (not possible: %1)</translation>
+    </message>
+    <message>
+        <source>Kein Ton möglich: %1</source>
+        <translation>No sound possible: %1</translation>
+    </message>
+    <message>
+        <source>Ton an.</source>
+        <translation>Tone on.</translation>
+    </message>
+    <message>
+        <source>Ton aus.</source>
+        <translation>Tone off.</translation>
+    </message>
+    <message>
+        <source>Vorlesen (nicht möglich: %1)</source>
+        <translation>Read aloud (not possible: %1)</translation>
+    </message>
+    <message>
+        <source>Vorlesen nicht möglich: %1</source>
+        <translation>Reading aloud not possible: %1</translation>
+    </message>
+    <message>
+        <source>Vorlesen an.</source>
+        <translation>Reading aloud on.</translation>
+    </message>
+    <message>
+        <source>Vorlesen aus.</source>
+        <translation>Reading aloud off.</translation>
+    </message>
+    <message>
+        <source>Noch keine Lektion, noch keine Kurve.</source>
+        <translation>No lesson yet, so no curve.</translation>
+    </message>
+    <message>
+        <source>Die Kurve von x = %1 bis %2.</source>
+        <translation>The curve from x = %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Noch keine Punkte der Ableitung eingetragen.</source>
+        <translation>No points of the derivative entered yet.</translation>
+    </message>
+    <message>
+        <source>Die Tonausgabe (Qt Multimedia) fehlt.</source>
+        <translation>The sound output (Qt Multimedia) is missing.</translation>
+    </message>
+    <message>
+        <source>Kein Audiogerät gefunden, kein Sound-Server erreichbar.</source>
+        <translation>No audio device found, no sound server reachable.</translation>
+    </message>
+    <message>
+        <source>Die Tonausgabe ließ sich nicht starten.</source>
+        <translation>The sound output could not be started.</translation>
+    </message>
+    <message>
+        <source>Keine Sprachausgabe gefunden (speech-dispatcher).</source>
+        <translation>No speech output found (speech-dispatcher).</translation>
+    </message>
+    <message>
+        <source>Die eingetragene Ableitung, Punkte: %1.</source>
+        <translation>The derivative entered, points: %1.</translation>
+    </message>
+</context>
+<context>
     <name>Extension</name>
     <message>
         <source>Tangente</source>
@@ -531,6 +701,38 @@
     <message>
         <source>Bei einer eigenen Funktion ist eine Steigung richtig, wenn sie auf 4 gültige Ziffern stimmt oder um höchstens 0,0001 abweicht.</source>
         <translation>For an own function a slope is right when it agrees to 4 significant digits or differs by at most 0.0001.</translation>
+    </message>
+    <message>
+        <source>Ohne Bild, mit Ohr und Tastatur (auch im Kontextmenü des Bildes):</source>
+        <translation>Without the picture, by ear and keyboard (also in the picture&apos;s context menu):</translation>
+    </message>
+    <message>
+        <source>Nach jedem Befehl und jeder Prüfung sagt ein Satz, was sich geändert hat; ein Bildschirmleser liest ihn vor.</source>
+        <translation>After every command and every check a sentence says what changed; a screen reader reads it out.</translation>
+    </message>
+    <message>
+        <source>Strg+T (Ton): Ein leiser Ton folgt der Steigung, hoch bei steigender, tief bei fallender Piste, 440 Hz bei Steigung 0.</source>
+        <translation>Ctrl+T (Tone): a soft tone follows the slope, high on a rising slope, low on a falling one, 440 Hz at slope 0.</translation>
+    </message>
+    <message>
+        <source>Strg+K (Kurve anhören): f im sichtbaren Ausschnitt in drei Sekunden, von links nach rechts; Rauschen, wo f unter 0 liegt.</source>
+        <translation>Ctrl+K (Listen to the curve): f in the visible view in three seconds, from left to right; a noise where f is below 0.</translation>
+    </message>
+    <message>
+        <source>Strg+D (Ableitung anhören): In Lektion 2 die eingetragenen Punkte der Ableitung ebenso.</source>
+        <translation>Ctrl+D (Listen to the derivative): in lesson 2 the entered points of the derivative the same way.</translation>
+    </message>
+    <message>
+        <source>Strg+R (Vorlesen): Die Sätze werden mit der Sprachausgabe gesprochen.</source>
+        <translation>Ctrl+R (Read aloud): the sentences are spoken by the speech output.</translation>
+    </message>
+    <message>
+        <source>Strg+I (Wo bin ich?): Funktion, Stellen, Steigung, letzte Bewertung und Guthaben in einem Satz.</source>
+        <translation>Ctrl+I (Where am I?): function, places, slope, last verdict and credit in one sentence.</translation>
+    </message>
+    <message>
+        <source>Tab und Umschalt+Tab wandern durch alle Knöpfe und Felder, die Leertaste drückt einen Knopf.</source>
+        <translation>Tab and Shift+Tab move through all buttons and fields, the space bar presses a button.</translation>
     </message>
 </context>
 <context>

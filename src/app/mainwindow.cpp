@@ -4,6 +4,7 @@
 #include "app/controls.h"
 #include "app/designscale.h"
 #include "app/designview.h"
+#include "app/earmenu.h"
 #include "app/keyfilter.h"
 #include "app/lessonmenu.h"
 #include "app/options.h"
@@ -93,7 +94,10 @@ MainWindow::MainWindow(QWidget* parent, WindowBuild build)
     lessons_ = new LessonMenu(this, box, core_);
     tasks_ = new TaskMenu(this, box, layout, core_);
     lessons_->setBeforeSave([this] { return tasks_->askName(); });
-    keys_->setWindowKeys([](const QKeyEvent& e) { return WindowScale::isScaleKey(e) || LessonMenu::isLessonKey(e); });
+    ear_ = new EarMenu(this, box, core_, [this] { ui_.surfaceChanged(); });
+    keys_->setWindowKeys([](const QKeyEvent& e) {
+        return WindowScale::isScaleKey(e) || LessonMenu::isLessonKey(e) || EarMenu::isEarKey(e);
+    });
     qApp->installEventFilter(keys_.get());
     markStart(profile_, "window built");
 }
@@ -112,18 +116,22 @@ void MainWindow::scalePopups(double k)
 
 QString MainWindow::describedPicture()
 {
+    const QString picture = (describePicture(core_.s) + QLatin1Char(' ') + verdictWords(core_)).trimmed();
     if (!tasks_)
-        return describePicture(core_.s);
+        return picture;
     tasks_->refresh();
     const QString task = taskSummary(core_.s);
-    return task.isEmpty() ? describePicture(core_.s) : task + QLatin1Char('\n') + describePicture(core_.s);
+    return task.isEmpty() ? picture : task + QLatin1Char('\n') + picture;
 }
 
 void MainWindow::run(void (*handler)(Session&))
 {
     const bool wasRunning = std::exchange(running_, true);
+    const Moment before = momentOf(core_);
     handler(core_);
     running_ = wasRunning;
+    if (ear_)
+        ear_->after(before, EarMenu::attemptOf(handler, core_.s));
     built(Control::ZeichenFlaeche1)->update();
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 class DesignView;
+class EarMenu;
 class KeyFilter;
 class LessonMenu;
 class PictureExport;
@@ -51,6 +52,7 @@ public:
     WindowScale& windowScale() { return *scale_; }
     LessonMenu& lessonMenu() { return *lessons_; }
     TaskMenu& taskMenu() { return *tasks_; }
+    EarMenu& earMenu() { return *ear_; }
     // The design scale the controls and the picture are laid out at.
     double designScale() const;
 
@@ -107,6 +109,7 @@ private:
     DesignView* view_ = nullptr;          // owned by the window; holds the controls
     LessonMenu* lessons_ = nullptr;       // owned by the window
     TaskMenu* tasks_ = nullptr;           // owned by the window
+    EarMenu* ear_ = nullptr;              // owned by the window
     bool activatedOnce_ = false;
     bool paintedOnce_ = false;
     bool complete_ = false;

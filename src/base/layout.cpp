@@ -142,6 +142,19 @@ constexpr const char* ownFunctionHelp[] = {
     QT_TRANSLATE_NOOP("Help", "Bei einer eigenen Funktion ist eine Steigung richtig, wenn sie auf 4 gültige Ziffern stimmt oder um höchstens 0,0001 abweicht."),
 };
 
+// The lesson by ear and keyboard, after the own function.
+constexpr const char* earHelp[] = {
+    "",
+    QT_TRANSLATE_NOOP("Help", "Ohne Bild, mit Ohr und Tastatur (auch im Kontextmenü des Bildes):"),
+    QT_TRANSLATE_NOOP("Help", "Nach jedem Befehl und jeder Prüfung sagt ein Satz, was sich geändert hat; ein Bildschirmleser liest ihn vor."),
+    QT_TRANSLATE_NOOP("Help", "Strg+T (Ton): Ein leiser Ton folgt der Steigung, hoch bei steigender, tief bei fallender Piste, 440 Hz bei Steigung 0."),
+    QT_TRANSLATE_NOOP("Help", "Strg+K (Kurve anhören): f im sichtbaren Ausschnitt in drei Sekunden, von links nach rechts; Rauschen, wo f unter 0 liegt."),
+    QT_TRANSLATE_NOOP("Help", "Strg+D (Ableitung anhören): In Lektion 2 die eingetragenen Punkte der Ableitung ebenso."),
+    QT_TRANSLATE_NOOP("Help", "Strg+R (Vorlesen): Die Sätze werden mit der Sprachausgabe gesprochen."),
+    QT_TRANSLATE_NOOP("Help", "Strg+I (Wo bin ich?): Funktion, Stellen, Steigung, letzte Bewertung und Guthaben in einem Satz."),
+    QT_TRANSLATE_NOOP("Help", "Tab und Umschalt+Tab wandern durch alle Knöpfe und Felder, die Leertaste drückt einen Knopf."),
+};
+
 }  // namespace
 
 const std::array<ControlSpec, ControlCount>& controlTable()
@@ -180,6 +193,8 @@ QStringList helpLines()
     for (const char* line : helpText)
         lines << (*line ? QCoreApplication::translate("Help", line) : QString());
     for (const char* line : ownFunctionHelp)
+        lines << (*line ? QCoreApplication::translate("Help", line) : QString());
+    for (const char* line : earHelp)
         lines << (*line ? QCoreApplication::translate("Help", line) : QString());
     return lines;
 }

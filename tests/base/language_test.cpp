@@ -85,7 +85,7 @@ TEST(Language, InstalledTextsLastAsLongAsTheirOwner)
         const auto english = installProgramTexts(Language::English);
         ASSERT_NE(english, nullptr);
         EXPECT_EQ(helpLines().first(), QStringLiteral("The following commands are available:"));
-        EXPECT_EQ(helpLines().size(), 37 + 6);  // the commands, then the own function
+        EXPECT_EQ(helpLines().size(), 37 + 6 + 9);  // the commands, the own function, by ear and keyboard
         EXPECT_EQ(captionOf(layoutOf(Control::ButSteigungPruefen)), QStringLiteral("Check slope"));
     }
     EXPECT_EQ(helpLines().first(), german);

@@ -82,7 +82,8 @@ TEST_F(DesktopTest, ContextMenuOffersCopyAndSave)
     QStringList texts;
     for (QAction* a : box()->actions()) texts << a->text();
     // Copy and save first; after a separator the window's scale commands,
-    // after another the lesson file and the worksheet, then tasks and the class.
+    // after another the lesson file and the worksheet, then tasks and the class,
+    // then the lesson by ear.
     EXPECT_EQ(texts, (QStringList{QStringLiteral("Bild kopieren"), QStringLiteral("Bild speichern \u2026"), QString(),
                                   QStringLiteral("Vergrößern"), QStringLiteral("Verkleinern"),
                                   QStringLiteral("Fenster füllen"), QStringLiteral("Originalgröße"),
@@ -90,7 +91,10 @@ TEST_F(DesktopTest, ContextMenuOffersCopyAndSave)
                                   QStringLiteral("Lektion speichern \u2026"), QStringLiteral("Lektion öffnen \u2026"),
                                   QStringLiteral("Arbeitsblatt drucken \u2026"), QStringLiteral("Arbeitsblatt als PDF \u2026"),
                                   QStringLiteral("Arbeitsblatt mit Lösungen"), QString(),
-                                  QStringLiteral("Als Aufgabe speichern \u2026"), QStringLiteral("Klassenübersicht \u2026")}));
+                                  QStringLiteral("Als Aufgabe speichern \u2026"), QStringLiteral("Klassenübersicht \u2026"), QString(),
+                                  QStringLiteral("Ton"), QStringLiteral("Kurve anhören"),
+                                  QStringLiteral("Ableitung anhören"), QStringLiteral("Vorlesen"),
+                                  QStringLiteral("Wo bin ich?")}));
 }
 
 TEST_F(DesktopTest, CopyPutsThePictureOnTheClipboard)

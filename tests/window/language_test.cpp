@@ -88,9 +88,9 @@ struct HelpEnds {
 
 const HelpEnds helpEnds[] = {
     {Language::German, "Folgende Befehle stehen zur Verfügung:",
-     "Bei einer eigenen Funktion ist eine Steigung richtig, wenn sie auf 4 gültige Ziffern stimmt oder um höchstens 0,0001 abweicht."},
+     "Tab und Umschalt+Tab wandern durch alle Knöpfe und Felder, die Leertaste drückt einen Knopf."},
     {Language::English, "The following commands are available:",
-     "For an own function a slope is right when it agrees to 4 significant digits or differs by at most 0.0001."},
+     "Tab and Shift+Tab move through all buttons and fields, the space bar presses a button."},
 };
 
 class LanguageTest : public ::testing::TestWithParam<HelpEnds> {
