@@ -74,17 +74,22 @@ void placeOwnLabel(const ProgramState& s, Surface& z, PictureValues& pv)
     pv.ownLabelY = at.y() + OwnLabelHeight;
 }
 
-// Why the last step was refused, once, low in the window: no dialog to close.
+// Why the last step was refused, once, low in the window: no dialog to
+// close. Drawn last, red on the ground's black (5.3:1), so no curve runs
+// through it and a projector still shows it.
 void drawStepNote(ProgramState& s, Surface& z, TextPlaces& texts)
 {
     const SchrittHinweisArt why = s.SchrittHinweis;
     s.SchrittHinweis = SchrittHinweisArt::Keiner;
     if (why == SchrittHinweisArt::Keiner) return;
     const QString note = why == SchrittHinweisArt::LueckeDazwischen ? owntext::secantAcrossGap() : owntext::pointUndefined();
+    const QRgb fill = z.fillColor();
+    z.setFillColor(Black);
     z.dsettextstyle(15, 0, Red);
     const QRect f = texts.frame();
     texts.place(note, {{f.left() + 4, f.bottom() - 60, 1}, {f.left() + 4, f.top() + 150, 1}});
     z.dsettextstyle(15, 0, Yellow);
+    z.setFillColor(fill);
 }
 
 // The picture's frame and mapping, and its two curve points.
@@ -143,11 +148,13 @@ PictureGeometry GeschwindigkeitEinzeichnen(ProgramState& s, bool RandLoeschen)
     z.setPenColor(Yellow);
     z.dsetlinestyle(0, 1, 0.5);
     if (s.VerlaengerungSichtbar) Verlaengerung(s, pv);
-    drawStepNote(s, z, texts);
     z.setRecordTag(0);
-    g.texts = texts.placedCells();
 
     Zeichnen(s);
     if (s.Momentanmodus) drawTrace(s);
+    z.setRecordTag(1);
+    drawStepNote(s, z, texts);
+    z.setRecordTag(0);
+    g.texts = texts.placedCells();
     return g;
 }
