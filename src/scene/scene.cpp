@@ -32,17 +32,23 @@ double computeSlope(const ProgramState& s, bool coincide)
     return static_cast<double>(dy / dx);
 }
 
-// Lesson 2: a red-rimmed dot at (x, f'(x)) of every solved trace entry.
+QRect plotFrame(const ProgramState& s);
+
+// Lesson 2: a red-rimmed dot at (x, f'(x)) of every solved trace entry; the
+// own function's dots only where they lie wholly inside the frame.
 void drawTrace(ProgramState& s)
 {
     Surface& z = *s.AktiveZeichenflaeche;
     z.setPenColor(Red);
+    const bool own = s.FunktionsNummer == OwnFunctionNumber;
+    const QRect frame = plotFrame(s);
     const int last = std::min(s.AbleitungsAnzahl, MaxAbleitungsIndex);
     for (int k = 0; k <= last; ++k) {
         const AbleitungsPunkt& p = s.AbleitungsFeld[k];
         if (!p.Markiert || !p.Definiert) continue;
         const int px = scenepx::nx(s, p.Stelle);
         const int py = scenepx::ny(s, p.Ableitung);
+        if (own && !frame.contains(QRect(px - 3, py - 3, 7, 7))) continue;
         z.ellipse(px - 2, py - 2, px + 2, py + 2);
         z.ellipse(px - 3, py - 3, px + 3, py + 3);
     }
@@ -97,7 +103,7 @@ PictureGeometry pointsOf(const ProgramState& s)
 {
     PictureGeometry g = plannedGeometry(s);
     g.drawn = true;
-    g.skierSize = s.TalwedlerGroesse;
+    g.skierSize = drawnSkierSize(s);
     g.skierPoint = QPoint(scenepx::nx(s, s.Xo), scenepx::ny(s, Zuweisung(s, 1, s.Xo)));
     g.secondPoint = QPoint(scenepx::nx(s, s.X), scenepx::ny(s, Zuweisung(s, 1, s.X)));
     return g;
@@ -132,8 +138,9 @@ PictureGeometry GeschwindigkeitEinzeichnen(ProgramState& s, bool RandLoeschen)
     g = pointsOf(s);
 
     if (s.TalwedlerSichtbar) {
-        Talwedler(s, g.skierPoint.x(), g.skierPoint.y(), drawnSlope(s, s.SteigungGerechnet), s.TalwedlerGroesse);
+        Talwedler(s, g.skierPoint.x(), g.skierPoint.y(), drawnSlope(s, s.SteigungGerechnet), g.skierSize);
         g.skier = skierShape(s);
+        texts.avoid(g.skier.box());
     }
 
     z.dsettextstyle(20, 0, Yellow);

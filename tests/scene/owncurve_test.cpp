@@ -170,3 +170,28 @@ TEST_F(OwnCurveTest, RefusedStepNoteStandsOutFromWhatLiesBehindIt)
 }
 
 }  // namespace
+
+namespace {
+
+// Lesson 2: a solved place whose slope lies above the view gets no dot
+// over the frame; one inside the view gets its dot.
+TEST_F(OwnCurveTest, TraceDotsStayInsideTheFrame)
+{
+    own("sin(x)", "-4", "2");
+    s.Momentanmodus = true;
+    s.YMax = 0.5;  // cos(0) = 1 lies above the view, cos(-2) inside
+    GrafikFaktorenSetzen(s);
+    s.AbleitungsAnzahl = 1;
+    s.AbleitungsFeld[0] = {};
+    s.AbleitungsFeld[0].Stelle = 0;
+    s.AbleitungsFeld[0].Ableitung = 1;
+    s.AbleitungsFeld[0].Markiert = s.AbleitungsFeld[0].Definiert = true;
+    s.AbleitungsFeld[1] = s.AbleitungsFeld[0];
+    s.AbleitungsFeld[1].Stelle = -2;
+    s.AbleitungsFeld[1].Ableitung = std::cos(-2.0);
+    drawPicture();
+    EXPECT_EQ(count(Red, QRect(nx(0) - 4, 0, 9, s.FensterOben)), 0);
+    EXPECT_GT(count(Red, QRect(nx(-2) - 4, ny(std::cos(-2.0)) - 4, 9, 9)), 8);
+}
+
+}  // namespace
