@@ -44,6 +44,18 @@ bool roundPlacesDefined(const OwnFunction& fn, double a, double b)
     return forRoundPlaces(a, b, [&fn](double x) { return std::isfinite(fn.f(x)); });
 }
 
+// a..b becomes the half of it, split at m, where the values change more.
+void keepSteeperHalf(double& a, double& fa, double& b, double& fb, double m, double fm)
+{
+    if (std::fabs(fm - fa) >= std::fabs(fb - fm)) {
+        b = m;
+        fb = fm;
+    } else {
+        a = m;
+        fa = fm;
+    }
+}
+
 // Halves towards the steeper side; a pole shows as values that run away from
 // both ends by more than limit, a gap as no value. A middle value beyond both
 // ends (a hump, or a pole that runs the same way on both sides, as -tan^2
@@ -64,13 +76,7 @@ bool joins(const OwnFunction& fn, double a, double fa, double b, double fb, doub
             --budget;
             return joins(fn, a, fa, m, fm, limit, budget, i + 1) && joins(fn, m, fm, b, fb, limit, budget, i + 1);
         }
-        if (std::fabs(fm - fa) >= std::fabs(fb - fm)) {
-            b = m;
-            fb = fm;
-        } else {
-            a = m;
-            fa = fm;
-        }
+        keepSteeperHalf(a, fa, b, fb, m, fm);
         // Smooth enough here: the values no longer jump.
         if (std::fabs(fb - fa) < limit * 1e-6)
             return true;
@@ -139,13 +145,7 @@ double poleBetween(const OwnFunction& fn, double a, double fa, double b, double 
         const double fm = fn.f(m);
         if (!std::isfinite(fm) || std::fabs(fm) > limit)
             return m;
-        if (std::fabs(fm - fa) >= std::fabs(fb - fm)) {
-            b = m;
-            fb = fm;
-        } else {
-            a = m;
-            fa = fm;
-        }
+        keepSteeperHalf(a, fa, b, fb, m, fm);
     }
     return std::max(std::fabs(fa), std::fabs(fb)) > limit ? a + (b - a) / 2 : NAN;
 }
