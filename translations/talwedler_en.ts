@@ -399,6 +399,10 @@
         <source>Am Rand des Bildes geht es nicht weiter.</source>
         <translation>No further step at the edge of the picture.</translation>
     </message>
+    <message>
+        <source>Hier hat die Funktion eine Lücke: über sie lässt sich der Punkt nicht ziehen.</source>
+        <translation>The function has a gap here: the point cannot be dragged across it.</translation>
+    </message>
 </context>
 <context>
     <name>EarMenu</name>
@@ -1442,6 +1446,10 @@
     <message>
         <source>Wagenrücklauf</source>
         <translation>carriage return</translation>
+    </message>
+    <message>
+        <source>x^(1/3) hat für negative x keinen Wert. Die Kubikwurzel für alle x schreibt man cbrt(x).</source>
+        <translation>x^(1/3) has no value for negative x. For the cube root of every x, write cbrt(x).</translation>
     </message>
 </context>
 <context>

@@ -82,7 +82,7 @@ void PictureInput::move(QPointF pos)
     ui_.holdMessages(false);
     const QString said = ui_.takeHeldMessage();
     if (out.refused)
-        endDrag(said.isEmpty() ? refusedStepNote() : said, pos);
+        endDrag(said.isEmpty() ? refusedStepNote(out) : said, pos);
 }
 
 void PictureInput::release(QPointF pos)

@@ -8,6 +8,7 @@
 #include "math/functions.h"
 #include "navigation/initialview.h"
 #include "math/ownfunction.h"
+#include "math/owntexts.h"
 #include "navigation/ownacceptance.h"
 #include "scene/skier.h"
 
@@ -88,6 +89,9 @@ bool takeOwnFunction(Session& c)
         forgetOwnSolutions(s);
     s.Eigene = r.function;
     s.FunktionsNummer = OwnFunctionNumber;
+    // Taken as typed; the message offers the cube root of negative numbers.
+    if (cubeRootLeavesHalfEmpty(*r.function))
+        c.ui.showMessage(owntext::cubeRootOffer());
     c.ui.setKeyPreview(true);
     return true;
 }

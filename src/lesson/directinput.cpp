@@ -3,6 +3,7 @@
 
 #include "base/keystate.h"
 #include "lesson/commands.h"
+#include "math/functions.h"
 #include "session/session.h"
 
 #include <QCoreApplication>
@@ -85,6 +86,14 @@ long double stepsBetween(const ProgramState& s, long double from, long double to
     return std::isfinite(n) ? std::clamp(n, -MaxSteps, MaxSteps) : 0;
 }
 
+// Why the points could not go to xo and x: a place without value on the
+// way, or (Keiner) the window's edge, where the commands stop at once.
+SchrittHinweisArt refusal(const ProgramState& s, bool rightward, double xo, double x)
+{
+    const bool atEdge = rightward ? !(s.Xo < s.XMax && s.X < s.XMax) : !(s.Xo > s.XMin && s.X > s.XMin);
+    return atEdge ? SchrittHinweisArt::Keiner : pointsTrouble(s, xo, x);
+}
+
 DragOutcome dragSkier(Session& c, long double target)
 {
     DragOutcome out;
@@ -95,6 +104,8 @@ DragOutcome dragSkier(Session& c, long double target)
         runKeyCommand(c, key);
         if (!moved(before, c.s)) {
             out.refused = true;
+            const double step = key == vk::Right ? c.s.Schrittweite : -c.s.Schrittweite;
+            out.why = refusal(c.s, key == vk::Right, c.s.Xo + step, c.s.X + step);
             break;
         }
         ++out.steps;
@@ -129,6 +140,7 @@ DragOutcome dragSecond(Session& c, long double target)
         runKeyCommand(c, n > 0 ? vk::Up : vk::Down);
         if (!moved(was, s)) {
             out.refused = true;
+            out.why = refusal(s, n > 0, s.Xo, s.X + (n > 0 ? side : -side) * s.Schrittweite);
             break;
         }
         ++out.steps;
@@ -181,8 +193,11 @@ void zoomNotch(Session& c, int direction)
         runKeyCommand(c, direction > 0 ? vk::PageUp : vk::PageDown);
 }
 
-QString refusedStepNote()
+QString refusedStepNote(const DragOutcome& out)
 {
+    if (out.why != SchrittHinweisArt::Keiner)
+        return QCoreApplication::translate("DirectInput",
+                                           "Hier hat die Funktion eine Lücke: über sie lässt sich der Punkt nicht ziehen.");
     return QCoreApplication::translate("DirectInput", "Am Rand des Bildes geht es nicht weiter.");
 }
 

@@ -5,6 +5,8 @@
 // positions by its design scale first.
 #pragma once
 
+#include "base/state.h"
+
 #include <QPointF>
 #include <QString>
 
@@ -31,6 +33,8 @@ double pointColumn(const Session& c, DragPoint p);
 struct DragOutcome {
     int steps = 0;         // commands that moved the point
     bool refused = false;  // a command refused its step: the drag ends
+    // Why: a place without value on the way, or Keiner for the window's edge.
+    SchrittHinweisArt why = SchrittHinweisArt::Keiner;
 };
 
 // Takes the point towards the place on its step grid nearest to the design
@@ -43,8 +47,9 @@ DragOutcome dragTo(Session& c, DragPoint p, double designX);
 // and run as their keys.
 void zoomNotch(Session& c, int direction);
 
-// What a drag says when a command refused its step without a word.
-QString refusedStepNote();
+// What a drag says when a command refused its step without a word: the
+// gap it met, or the window's edge.
+QString refusedStepNote(const DragOutcome& out);
 
 // Wheel angles (in eighths of a degree) to whole notches; a fine wheel's
 // small turns add up.

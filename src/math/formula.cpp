@@ -19,6 +19,8 @@ constexpr double Pi = 3.14159265358979323846;
 constexpr double E = 2.71828182845904523536;
 
 double log10Of(double v) { return std::log10(v); }
+// The cube root for negative numbers too, where x^(1/3) has no value.
+double cbrtOf(double v) { return std::cbrt(v); }
 
 }  // namespace
 
@@ -165,6 +167,7 @@ void configure(mu::Parser& p, double* x, QChar decimalPoint)
     // In school "log" and "lg" are the common logarithm; ln is the natural one.
     p.DefineFun("log", log10Of);
     p.DefineFun("lg", log10Of);
+    p.DefineFun("cbrt", cbrtOf);
 }
 
 }  // namespace

@@ -17,7 +17,10 @@ constexpr int MaxRoundPlaces = 200;
 // while a fast wiggle would ask for one at every hump.
 constexpr int MaxBothHalves = 64;
 
-bool roundPlacesDefined(const OwnFunction& fn, double a, double b)
+// The round places of a..b, the multiples of a tenth of its decade, or
+// none when there are too many; each is given to visit until it says stop.
+template <typename Visit>
+bool forRoundPlaces(double a, double b, Visit visit)
 {
     const int e = static_cast<int>(std::floor(std::log10(b - a))) - 1;
     // Integers divided by a power of ten hit 0.1, 0.5, 1 exactly.
@@ -30,11 +33,27 @@ bool roundPlacesDefined(const OwnFunction& fn, double a, double b)
     const int count = static_cast<int>(last - first);
     for (int i = 0; i <= count; ++i) {
         const double k = first + i;
-        const double x = e < 0 ? k / scale : k * scale;
-        if (!std::isfinite(fn.f(x)))
+        if (!visit(e < 0 ? k / scale : k * scale))
             return false;
     }
     return true;
+}
+
+bool roundPlacesDefined(const OwnFunction& fn, double a, double b)
+{
+    return forRoundPlaces(a, b, [&fn](double x) { return std::isfinite(fn.f(x)); });
+}
+
+// a..b becomes the half of it, split at m, where the values change more.
+void keepSteeperHalf(double& a, double& fa, double& b, double& fb, double m, double fm)
+{
+    if (std::fabs(fm - fa) >= std::fabs(fb - fm)) {
+        b = m;
+        fb = fm;
+    } else {
+        a = m;
+        fa = fm;
+    }
 }
 
 // Halves towards the steeper side; a pole shows as values that run away from
@@ -57,13 +76,7 @@ bool joins(const OwnFunction& fn, double a, double fa, double b, double fb, doub
             --budget;
             return joins(fn, a, fa, m, fm, limit, budget, i + 1) && joins(fn, m, fm, b, fb, limit, budget, i + 1);
         }
-        if (std::fabs(fm - fa) >= std::fabs(fb - fm)) {
-            b = m;
-            fb = fm;
-        } else {
-            a = m;
-            fa = fm;
-        }
+        keepSteeperHalf(a, fa, b, fb, m, fm);
         // Smooth enough here: the values no longer jump.
         if (std::fabs(fb - fa) < limit * 1e-6)
             return true;
@@ -108,4 +121,49 @@ bool definedBetween(const OwnFunction& fn, double a, double b, double height)
             return false;
     }
     return true;
+}
+
+double domainEnd(const OwnFunction& fn, double a, double b)
+{
+    for (int i = 0; i < Depth + 12; ++i) {
+        const double m = a + (b - a) / 2;
+        if (m == a || m == b)
+            break;
+        (std::isfinite(fn.f(m)) ? a : b) = m;
+    }
+    return a;
+}
+
+double poleBetween(const OwnFunction& fn, double a, double fa, double b, double fb, double height)
+{
+    const double h = std::isfinite(height) && height > 0 ? height : 1;
+    const double limit = std::max(std::fabs(fa), std::fabs(fb)) + 100 * h;
+    for (int i = 0; i < Depth + 12; ++i) {
+        const double m = a + (b - a) / 2;
+        if (m == a || m == b)
+            break;
+        const double fm = fn.f(m);
+        if (!std::isfinite(fm) || std::fabs(fm) > limit)
+            return m;
+        keepSteeperHalf(a, fa, b, fb, m, fm);
+    }
+    return std::max(std::fabs(fa), std::fabs(fb)) > limit ? a + (b - a) / 2 : NAN;
+}
+
+std::vector<Hole> holesBetween(const OwnFunction& fn, double a, double b, double height)
+{
+    std::vector<Hole> holes;
+    if (!(a < b))
+        return holes;
+    const double h = std::isfinite(height) && height > 0 ? height : 1;
+    const double near = (b - a) * 1e-7;
+    forRoundPlaces(a, b, [&](double x) {
+        if (std::isfinite(fn.f(x)))
+            return true;
+        const double left = fn.f(x - near), right = fn.f(x + near);
+        if (std::isfinite(left) && std::isfinite(right) && std::fabs(left - right) < h * 1e-4)
+            holes.push_back({x, (left + right) / 2});
+        return true;
+    });
+    return holes;
 }

@@ -34,19 +34,32 @@ bool readBound(const QString& text, RangeField field, const QLocale& locale, dou
     return true;
 }
 
-bool hasValueSomewhere(const OwnFunction& fn)
+// How many of the evenly spaced places of the range have a value.
+int placesWithValue(const OwnFunction& fn)
 {
     const double from = fn.rangeGiven ? fn.from : -ShapeSearchReach;
     const double to = fn.rangeGiven ? fn.to : ShapeSearchReach;
-    for (int i = 0; i <= RangeSamples; ++i) {
-        const double x = from + (to - from) * i / RangeSamples;
-        if (std::isfinite(fn.f(x)))
-            return true;
-    }
-    return false;
+    int count = 0;
+    for (int i = 0; i <= RangeSamples; ++i)
+        if (std::isfinite(fn.f(from + (to - from) * i / RangeSamples)))
+            ++count;
+    return count;
+}
+
+bool hasValueSomewhere(const OwnFunction& fn)
+{
+    return placesWithValue(fn) > 0;
 }
 
 }  // namespace
+
+bool cubeRootLeavesHalfEmpty(const OwnFunction& fn)
+{
+    if (!fn.formula || !QString(fn.formula->text()).remove(QLatin1Char(' ')).contains(QLatin1String("^(1/3)")))
+        return false;
+    // Half, give or take the places at and next to 0.
+    return placesWithValue(fn) <= 0.55 * (RangeSamples + 1);
+}
 
 double OwnFunction::f(double x) const
 {

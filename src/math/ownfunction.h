@@ -37,6 +37,11 @@ inline constexpr double ShapeSearchReach = 10;
 // accept a range and to fit the first view's height.
 inline constexpr int RangeSamples = 600;
 
+// The formula takes a cube root as ^(1/3), which has no value for
+// negative numbers, and so leaves half the range or more without curve:
+// then cbrt is worth naming.
+bool cubeRootLeavesHalfEmpty(const OwnFunction& fn);
+
 struct OwnFunctionReading {
     std::shared_ptr<const OwnFunction> function;
     OwnProblem problem;  // when function is empty

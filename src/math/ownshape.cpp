@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -44,15 +45,16 @@ constexpr double BendNoise = 1e-9;
 
 }  // namespace
 
-std::vector<double> shapeFeatures(const OwnFunction& fn, double from, double to, int samples)
+std::vector<double> shapeFeatures(const OwnFunction& fn, double from, double to, int samples,
+                                  std::vector<double>* extremaOut)
 {
     std::vector<double> xs(samples + 1), ys(samples + 1);
     for (int i = 0; i <= samples; ++i) {
         xs[i] = from + (to - from) * i / samples;
         ys[i] = fn.f(xs[i]);
     }
-    std::vector<double> found;
-    SignFlips zeros(found), extrema(found), bends(found);
+    std::vector<double> found, turns;
+    SignFlips zeros(found), extrema(turns), bends(found);
     for (int i = 0; i <= samples; ++i) {
         const double y = ys[i];
         // A touching zero such as x^2 at 0 is met exactly or shows as an extremum.
@@ -70,6 +72,9 @@ std::vector<double> shapeFeatures(const OwnFunction& fn, double from, double to,
         const double size2 = size1 + std::fabs(ys[i + 1]);
         bends.add(xs[i], ys[i + 1] - 2 * y + ys[i - 1], BendNoise * size2);
     }
+    found.insert(found.end(), turns.begin(), turns.end());
     std::sort(found.begin(), found.end());
+    if (extremaOut)
+        *extremaOut = std::move(turns);
     return found;
 }

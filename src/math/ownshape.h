@@ -8,5 +8,7 @@
 struct OwnFunction;
 
 // Places of such features in from..to, found on an even grid of `samples`
-// steps, ascending; each is accurate to about one grid step.
-std::vector<double> shapeFeatures(const OwnFunction& fn, double from, double to, int samples = 2000);
+// steps, ascending; each is accurate to about one grid step. The extrema
+// alone, ascending, go to extrema when given.
+std::vector<double> shapeFeatures(const OwnFunction& fn, double from, double to, int samples = 2000,
+                                  std::vector<double>* extrema = nullptr);

@@ -105,4 +105,10 @@ QString secantAcrossGap()
     return text(QT_TRANSLATE_NOOP("OwnFunction", "Zwischen den beiden Punkten hat die Funktion eine Lücke."));
 }
 
+QString cubeRootOffer()
+{
+    return text(QT_TRANSLATE_NOOP("OwnFunction",
+                                  "x^(1/3) hat für negative x keinen Wert. Die Kubikwurzel für alle x schreibt man cbrt(x)."));
+}
+
 }  // namespace owntext

@@ -34,6 +34,8 @@ QString spokenPower();
 
 // A step refused because its secant would span a place without value.
 QString secantAcrossGap();
+// ^(1/3) leaves half the range empty: cbrt(x) is the cube root for all x.
+QString cubeRootOffer();
 // The sentence for a problem of a typed formula or range, with a hint at
 // what to type instead where there is one.
 QString message(const OwnProblem& problem, const QTranslator* texts = nullptr);

@@ -23,6 +23,14 @@ constexpr double FootRoom = 0.06;
 constexpr double HeadRoom = 0.32;
 // A shape-chosen range is at least this wide, so a lone feature has company.
 constexpr double NarrowestShapeRange = 3;
+// More turns than this in the search range make a wave, shown with about
+// WavesShown turns on each side of its middle.
+constexpr std::size_t MostTurns = 6;
+constexpr double WavesShown = 3;
+// A featureless curve flat over more than this share of the width gets a
+// narrower range, a step of this factor at a time.
+constexpr double MostFlat = 0.5;
+constexpr double NarrowingFactor = 0.8;
 
 int startLevel(double width)
 {
@@ -77,14 +85,66 @@ bool yRange(const OwnFunction& fn, OwnView& v)
     return std::isfinite(v.YMin) && std::isfinite(v.YMax) && v.YMax > v.YMin;
 }
 
+// Share of the values within a tenth of their span from its lower or its
+// upper end, whichever has more: near one for a curve that is flat over
+// most of the width and shoots up at one side.
+double flatShare(const OwnFunction& fn, double from, double to)
+{
+    const std::vector<double> ys = finiteValues(fn, from, to);
+    if (ys.size() < 2 || !(ys.back() - ys.front() > 1e-9 * std::fabs(ys.back())))
+        return 0;
+    const double tenth = (ys.back() - ys.front()) / 10;
+    const auto low = std::lower_bound(ys.begin(), ys.end(), ys.front() + tenth) - ys.begin();
+    const auto high = ys.end() - std::upper_bound(ys.begin(), ys.end(), ys.back() - tenth);
+    return double(std::max(low, high)) / ys.size();
+}
+
+// -5..5, narrowed around 0 while the curve is flat over most of it, as an
+// exponential is.
+XRange unflattened(const OwnFunction& fn)
+{
+    double half = 5;
+    while (2 * half * NarrowingFactor >= NarrowestShapeRange && flatShare(fn, -half, half) > MostFlat)
+        half *= NarrowingFactor;
+    return {-half, half};
+}
+
+// The range with its ends on a round grid, so the axis starts and ends on
+// short labels.
+XRange onGrid(XRange r)
+{
+    const double grid = niceAtLeast((r.to - r.from) / 25);
+    return {std::floor(r.from / grid) * grid, std::ceil(r.to / grid) * grid};
+}
+
+// The first secant spans at most half the smallest distance between two
+// turns of the curve: a quarter period of a wave.
+double firstDelta(const OwnFunction& fn, const OwnView& v, double step)
+{
+    const double width = v.XMax - v.XMin;
+    double delta = std::max(1.0, std::nearbyint(width / 6 / step)) * step;
+    std::vector<double> extrema;
+    shapeFeatures(fn, v.XMin, v.XMax, 2000, &extrema);
+    for (std::size_t i = 1; i < extrema.size(); ++i)
+        delta = std::min(delta, std::max(1.0, std::floor((extrema[i] - extrema[i - 1]) / 2 / step)) * step);
+    return delta;
+}
+
 }  // namespace
 
 XRange shapeRange(const OwnFunction& fn)
 {
-    const std::vector<double> at = shapeFeatures(fn, -ShapeSearchReach, ShapeSearchReach);
+    std::vector<double> extrema;
+    const std::vector<double> at = shapeFeatures(fn, -ShapeSearchReach, ShapeSearchReach, 2000, &extrema);
     if (at.empty())
-        return {-5, 5};
+        return onGrid(unflattened(fn));
     double lo = at.front(), hi = at.back();
+    if (extrema.size() > MostTurns) {
+        // A wave: about three periods (six turns) around the middle.
+        const double mid = (lo + hi) / 2;
+        const double half = WavesShown * (extrema.back() - extrema.front()) / (extrema.size() - 1);
+        return onGrid({mid - half, mid + half});
+    }
     const double pad = 0.1 * (hi - lo);
     lo -= pad;
     hi += pad;
@@ -93,9 +153,7 @@ XRange shapeRange(const OwnFunction& fn)
         lo = mid - NarrowestShapeRange / 2;
         hi = mid + NarrowestShapeRange / 2;
     }
-    // Ends on a round grid, so the axis starts and ends on short labels.
-    const double grid = niceAtLeast((hi - lo) / 25);
-    return {std::floor(lo / grid) * grid, std::ceil(hi / grid) * grid};
+    return onGrid({lo, hi});
 }
 
 std::optional<OwnView> ownView(const OwnFunction& fn, bool momentan, const PictureGeometry& picture)
@@ -108,8 +166,7 @@ std::optional<OwnView> ownView(const OwnFunction& fn, bool momentan, const Pictu
     if (!(width > 0) || !yRange(fn, v))
         return std::nullopt;
     v.SchrittStufe = startLevel(width);
-    const double step = Schrittweiten[v.SchrittStufe];
-    const double delta = momentan ? 0 : std::max(1.0, std::nearbyint(width / 6 / step)) * step;
+    const double delta = momentan ? 0 : firstDelta(fn, v, Schrittweiten[v.SchrittStufe]);
     if (!chooseStart(fn, v, delta, picture))
         return std::nullopt;
     // The skier's point is always in the picture, also where no start away

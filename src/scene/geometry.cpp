@@ -19,6 +19,16 @@ PlotWindow plotWindowOf(const ProgramState& s)
 
 }  // namespace
 
+QRect SkierShape::box() const
+{
+    QRect r = body.boundingRect();
+    // The pole and the skis are 3 pixels wide.
+    for (const QLine& l : {pole, skis})
+        if (!l.isNull())
+            r |= QRect(l.p1(), l.p2()).normalized().adjusted(-1, -1, 1, 1);
+    return r;
+}
+
 void placeLessonPlot(ProgramState& s, int width, int height)
 {
     s.BildBreite = width;

@@ -54,6 +54,8 @@ struct SkierShape {
     bool shown = false;
     QPolygon body;
     QLine pole, skis;
+    // The pixels body, pole and skis cover, as a rectangle.
+    QRect box() const;
 };
 
 // The slope triangle: its right angle and the curve points at the ends of

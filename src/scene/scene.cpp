@@ -32,17 +32,23 @@ double computeSlope(const ProgramState& s, bool coincide)
     return static_cast<double>(dy / dx);
 }
 
-// Lesson 2: a red-rimmed dot at (x, f'(x)) of every solved trace entry.
+QRect plotFrame(const ProgramState& s);
+
+// Lesson 2: a red-rimmed dot at (x, f'(x)) of every solved trace entry; the
+// own function's dots only where they lie wholly inside the frame.
 void drawTrace(ProgramState& s)
 {
     Surface& z = *s.AktiveZeichenflaeche;
     z.setPenColor(Red);
+    const bool own = s.FunktionsNummer == OwnFunctionNumber;
+    const QRect frame = plotFrame(s);
     const int last = std::min(s.AbleitungsAnzahl, MaxAbleitungsIndex);
     for (int k = 0; k <= last; ++k) {
         const AbleitungsPunkt& p = s.AbleitungsFeld[k];
         if (!p.Markiert || !p.Definiert) continue;
         const int px = scenepx::nx(s, p.Stelle);
         const int py = scenepx::ny(s, p.Ableitung);
+        if (own && !frame.contains(QRect(px - 3, py - 3, 7, 7))) continue;
         z.ellipse(px - 2, py - 2, px + 2, py + 2);
         z.ellipse(px - 3, py - 3, px + 3, py + 3);
     }
@@ -74,17 +80,22 @@ void placeOwnLabel(const ProgramState& s, Surface& z, PictureValues& pv)
     pv.ownLabelY = at.y() + OwnLabelHeight;
 }
 
-// Why the last step was refused, once, low in the window: no dialog to close.
+// Why the last step was refused, once, low in the window: no dialog to
+// close. Drawn last, red on the ground's black (5.3:1), so no curve runs
+// through it and a projector still shows it.
 void drawStepNote(ProgramState& s, Surface& z, TextPlaces& texts)
 {
     const SchrittHinweisArt why = s.SchrittHinweis;
     s.SchrittHinweis = SchrittHinweisArt::Keiner;
     if (why == SchrittHinweisArt::Keiner) return;
     const QString note = why == SchrittHinweisArt::LueckeDazwischen ? owntext::secantAcrossGap() : owntext::pointUndefined();
+    const QRgb fill = z.fillColor();
+    z.setFillColor(Black);
     z.dsettextstyle(15, 0, Red);
     const QRect f = texts.frame();
     texts.place(note, {{f.left() + 4, f.bottom() - 60, 1}, {f.left() + 4, f.top() + 150, 1}});
     z.dsettextstyle(15, 0, Yellow);
+    z.setFillColor(fill);
 }
 
 // The picture's frame and mapping, and its two curve points.
@@ -92,7 +103,7 @@ PictureGeometry pointsOf(const ProgramState& s)
 {
     PictureGeometry g = plannedGeometry(s);
     g.drawn = true;
-    g.skierSize = s.TalwedlerGroesse;
+    g.skierSize = drawnSkierSize(s);
     g.skierPoint = QPoint(scenepx::nx(s, s.Xo), scenepx::ny(s, Zuweisung(s, 1, s.Xo)));
     g.secondPoint = QPoint(scenepx::nx(s, s.X), scenepx::ny(s, Zuweisung(s, 1, s.X)));
     return g;
@@ -127,8 +138,9 @@ PictureGeometry GeschwindigkeitEinzeichnen(ProgramState& s, bool RandLoeschen)
     g = pointsOf(s);
 
     if (s.TalwedlerSichtbar) {
-        Talwedler(s, g.skierPoint.x(), g.skierPoint.y(), drawnSlope(s, s.SteigungGerechnet), s.TalwedlerGroesse);
+        Talwedler(s, g.skierPoint.x(), g.skierPoint.y(), drawnSlope(s, s.SteigungGerechnet), g.skierSize);
         g.skier = skierShape(s);
+        texts.avoid(g.skier.box());
     }
 
     z.dsettextstyle(20, 0, Yellow);
@@ -143,11 +155,13 @@ PictureGeometry GeschwindigkeitEinzeichnen(ProgramState& s, bool RandLoeschen)
     z.setPenColor(Yellow);
     z.dsetlinestyle(0, 1, 0.5);
     if (s.VerlaengerungSichtbar) Verlaengerung(s, pv);
-    drawStepNote(s, z, texts);
     z.setRecordTag(0);
-    g.texts = texts.placedCells();
 
     Zeichnen(s);
     if (s.Momentanmodus) drawTrace(s);
+    z.setRecordTag(1);
+    drawStepNote(s, z, texts);
+    z.setRecordTag(0);
+    g.texts = texts.placedCells();
     return g;
 }

@@ -60,6 +60,14 @@ double skierReach(double size)
     return static_cast<double>(far * size);
 }
 
+double drawnSkierSize(const ProgramState& s)
+{
+    if (s.FunktionsNummer != OwnFunctionNumber)
+        return s.TalwedlerGroesse;
+    const double height = std::abs(s.FensterUnten - s.FensterOben);
+    return std::min(s.TalwedlerGroesse, LargestSkierShare * height / skierReach(1));
+}
+
 double skierDepth(double size, double steepest)
 {
     // Leaning by up to the angle a lowers a template point (x, y), y >= 0,
@@ -71,6 +79,55 @@ double skierDepth(double size, double steepest)
     return static_cast<double>(deepest * size);
 }
 
+namespace {
+
+// The part of l inside r (Liang-Barsky); a null line when none is.
+QLine clipped(QLine l, const QRect& r)
+{
+    double t0 = 0, t1 = 1;
+    const double dx = l.dx(), dy = l.dy();
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {double(l.x1() - r.left()), double(r.right() - l.x1()), double(l.y1() - r.top()),
+                        double(r.bottom() - l.y1())};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return {};
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+    }
+    if (t0 > t1)
+        return {};
+    return QLine(QPoint(std::lround(l.x1() + t0 * dx), std::lround(l.y1() + t0 * dy)),
+                 QPoint(std::lround(l.x1() + t1 * dx), std::lround(l.y1() + t1 * dy)));
+}
+
+// The own function's figure stays inside the plot window's frame line: near
+// an edge it is cut there rather than drawn over the axis numbers.
+SkierShape insideFrame(const ProgramState& s, SkierShape shape)
+{
+    if (s.FunktionsNummer != OwnFunctionNumber)
+        return shape;
+    const QRect frame =
+        QRect(QPoint(s.FensterLinks, s.FensterOben), QPoint(s.FensterRechts, s.FensterUnten)).normalized().adjusted(2, 2, -2, -2);
+    if (frame.contains(shape.box()))
+        return shape;
+    // A rectangle's polygon runs along right() + 1 and bottom() + 1.
+    shape.body = shape.body.intersected(QPolygon(frame.adjusted(0, 0, -1, -1), true));
+    // The wide lines reach a pixel beyond the clipped ends.
+    const QRect lines = frame.adjusted(1, 1, -1, -1);
+    shape.pole = clipped(shape.pole, lines);
+    shape.skis = clipped(shape.skis, lines);
+    return shape;
+}
+
+}  // namespace
+
 SkierShape skierShape(const ProgramState& s)
 {
     const auto point = [&s](int i) { return QPoint(s.FigurBild[i].x, s.FigurBild[i].y); };
@@ -81,7 +138,7 @@ SkierShape skierShape(const ProgramState& s)
         shape.body << QPoint(b.x, b.y);
     shape.pole = QLine(point(PoleTop), point(PoleTop + 1));
     shape.skis = QLine(point(SkiBack), point(SkiBack + 1));
-    return shape;
+    return insideFrame(s, shape);
 }
 
 void TalwedlerInit(ProgramState& s)
@@ -109,8 +166,9 @@ void Talwedler(ProgramState& s, double x0, double y0, double m, double groesse)
     z.polygon(std::vector<QPoint>(shape.body.begin(), shape.body.end()));
     z.dsetlinestyle(0, 3, 0.7);
     z.setPenColor(Orange);
-    z.dline(shape.pole.x1(), shape.pole.y1(), shape.pole.x2(), shape.pole.y2());
-    z.dline(shape.skis.x1(), shape.skis.y1(), shape.skis.x2(), shape.skis.y2());
+    for (const QLine& l : {shape.pole, shape.skis})
+        if (!l.isNull())
+            z.dline(l.x1(), l.y1(), l.x2(), l.y2());
     z.dsetlinestyle(0, 1, 0.1);
     z.setPenColor(Yellow);
 }

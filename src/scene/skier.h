@@ -22,5 +22,10 @@ double skierReach(double size);
 // while it leans on a drawn slope of at most `steepest` (pixels up per
 // pixel across), facing either way.
 double skierDepth(double size, double steepest);
+// The size the figure is drawn at: zooming in enlarges it, but the own
+// function's figure reaches at most LargestSkierShare of the plot's height
+// from its point, so the texts keep room beside it.
+inline constexpr double LargestSkierShare = 0.15;
+double drawnSkierSize(const ProgramState& s);
 // Body, pole and skis of the figure the last Talwedler drew.
 SkierShape skierShape(const ProgramState& s);

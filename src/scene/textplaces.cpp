@@ -28,9 +28,10 @@ bool TextPlaces::fits(const QRect& r) const
 {
     if (!frame_.contains(r))
         return false;
-    for (const QRect& t : taken_)
-        if (t.intersects(r))
-            return false;
+    for (const std::vector<QRect>* cells : {&taken_, &avoided_})
+        for (const QRect& t : *cells)
+            if (t.intersects(r))
+                return false;
     return true;
 }
 

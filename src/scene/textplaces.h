@@ -25,6 +25,8 @@ public:
     // Inside the window and clear of every text placed so far.
     bool fits(const QRect& r) const;
     void take(const QRect& r) { taken_.push_back(r); }
+    // A figure no text may cover, not itself a text.
+    void avoid(const QRect& r) { avoided_.push_back(r); }
     // The cells of every text and block placed so far.
     const std::vector<QRect>& placedCells() const { return taken_; }
 
@@ -52,6 +54,7 @@ private:
     QRect frame_;
     bool active_;
     std::vector<QRect> taken_;
+    std::vector<QRect> avoided_;
 };
 
 // value written with decimals 8, 6, 4, 3, 2, 1, 0 (as many as given first):

@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <deque>
+#include <functional>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
@@ -107,12 +108,24 @@ const QString OddAnswers[] = {
 // mistakes; random ones are built from these pieces as well.
 const char* const Formulas[] = {
     "0,5*x^2 - 2", "sin(x)", "sin(x)*e^(-x/5)", "1/x", "sqrt(x)", "ln(x)", "tan(x)", "abs(x)",
-    "1/(x-0,1)^2", "x^300", "e^(e^x)", "sqrt(-x^2)", "0*x", "x/0", "1e308*x", "sin(1/x)",
+    "1/(x-0,1)^2", "x^300", "100*x^2", "e^x", "2^x", "abs(x-1)", "1/(x^2-4)", "e^(e^x)", "sqrt(-x^2)", "0*x", "x/0", "1e308*x", "sin(1/x)",
     "(x>0)*1", "x<0 ? -1 : 1", "floor(x)", "sinn(x)", "2x", "x*", "", "(((x", "ä", "x^^2",
 };
 const char* const Pieces[] = {
     "x", "1", "0,5", "2", "-", "+", "*", "/", "^", "(", ")", "sin(", "cos(", "tan(", "ln(", "log(",
     "sqrt(", "abs(", "exp(", "e", "pi", "1e300", "0", ";", ",", " ", "x^x", "1/x", "?", ":",
+};
+
+// The recorder, with a look at every frame of the ride as it is shown.
+class FrameWatchingUi : public RecorderUi {
+public:
+    std::function<void()> onFrame;
+    void rideFrame() override
+    {
+        RecorderUi::rideFrame();
+        if (onFrame)
+            onFrame();
+    }
 };
 
 class Fuzzer {
@@ -126,7 +139,9 @@ public:
     Fuzzer(unsigned seed, bool solver, bool own) : rng_(seed), solver_(solver), ownSolver_(own)
     {
         c_.ZeichenFlaeche1.setRecording(true);
+        ui_.onFrame = [this] { frameBroken_ += ownPictureBroken("ride frame: "); };
     }
+    Fuzzer(Fuzzer&& other) = delete;
 
     // One random command; returns its name for the failure report.
     std::string step()
@@ -134,6 +149,7 @@ public:
         if (ui_.messages.size() > 64)
             ui_.messages.clear();
         lastPictures_ = 1;
+        frameBroken_.clear();
         c_.ZeichenFlaeche1.clearRecord();
         if (solver_ && lessonRunning(c_))
             return solverStep();
@@ -265,10 +281,9 @@ public:
             need(usableAt(s, s.Xo), "Xo where f or f' has no value");
             need(usableAt(s, s.X), "X where f or f' has no value");
             need(std::isfinite(s.FaktorX) && std::isfinite(s.FaktorY), "NaN or inf in the mapping");
-            if (s.FunktionsNummer == OwnFunctionNumber && s.Eigene) {
+            if (s.FunktionsNummer == OwnFunctionNumber && s.Eigene)
                 need(punkteGleich(s) || secantDefined(s, s.Xo, s.X), "secant across a place without value");
-                textsApart(why);
-            }
+            why += ownPictureBroken("") + frameBroken_;
         }
         for (const AbleitungsPunkt& p : s.AbleitungsFeld)
             need(std::isfinite(p.Stelle) && std::isfinite(p.Ableitung), "NaN or inf in the trace");
@@ -299,10 +314,32 @@ public:
         return why;
     }
 
+    // The own function's last picture: its texts and the skier apart and
+    // inside the frame. Empty when all hold or no own function is drawn.
+    std::string ownPictureBroken(const std::string& when) const
+    {
+        const ProgramState& s = c_.s;
+        if (!lessonRunning(c_) || s.FunktionsNummer != OwnFunctionNumber || !s.Eigene)
+            return {};
+        std::string why;
+        textsApart(why);
+        return why.empty() ? why : when + why;
+    }
+
     // The layers' texts of the last picture lie inside the plot window and
-    // none covers another.
+    // none covers another or the skier, who stands inside the window too.
     void textsApart(std::string& why) const
     {
+        const SkierShape& skier = c_.picture.skier;
+        const bool skierShown = c_.s.TalwedlerSichtbar && skier.shown;
+        // An empty box: the figure lies wholly outside and is not drawn.
+        if (skierShown && !skier.box().isEmpty() && !plotFrame(c_.s).contains(skier.box())) {
+            const QRect b = skier.box(), f = plotFrame(c_.s);
+            why += "skier outside the frame (" + std::to_string(b.left()) + "," + std::to_string(b.top()) + ".."
+                   + std::to_string(b.right()) + "," + std::to_string(b.bottom()) + " in " + std::to_string(f.left())
+                   + "," + std::to_string(f.top()) + ".." + std::to_string(f.right()) + ","
+                   + std::to_string(f.bottom()) + "); ";
+        }
         const std::vector<TextRecord>& all = c_.ZeichenFlaeche1.recordedTexts();
         int last = -1;
         for (const TextRecord& r : all)
@@ -316,6 +353,8 @@ public:
         for (std::size_t i = 0; i < texts.size(); ++i) {
             if (!frame.contains(texts[i]->cell))
                 why += "text outside the frame: \"" + texts[i]->text.toStdString() + "\"; ";
+            if (skierShown && texts[i]->cell.intersects(skier.box()))
+                why += "text on the skier: \"" + texts[i]->text.toStdString() + "\"; ";
             for (std::size_t j = i + 1; j < texts.size(); ++j)
                 if (texts[i]->cell.intersects(texts[j]->cell))
                     why += "texts overlap: \"" + texts[i]->text.toStdString() + "\" and \""
@@ -380,7 +419,7 @@ private:
     QString randomFormula(bool usable)
     {
         if (usable)
-            return QString::fromUtf8(Formulas[pick(0, 9)]);
+            return QString::fromUtf8(Formulas[pick(0, 14)]);
         if (pick(0, 1) == 0)
             return QString::fromUtf8(Formulas[pick(0, static_cast<int>(std::size(Formulas)) - 1)]);
         QString t;
@@ -437,7 +476,8 @@ private:
     std::mt19937 rng_;
     bool solver_;
     bool ownSolver_;
-    RecorderUi ui_;
+    FrameWatchingUi ui_;
+    std::string frameBroken_;  // what the ride's frames broke
     int lastPictures_ = 1;
     Session c_{ui_};
 };

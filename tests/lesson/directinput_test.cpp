@@ -162,7 +162,41 @@ TEST(DirectInput, RefusedStepEndsTheDragAtTheEdge)
     EXPECT_EQ(out.steps, toEdge);
     EXPECT_LE(s.Xo, s.XMin);
     expectSame(dragged, keyed);
-    EXPECT_FALSE(refusedStepNote().isEmpty());
+    EXPECT_EQ(out.why, SchrittHinweisArt::Keiner);
+    EXPECT_EQ(refusedStepNote(out), QStringLiteral("Am Rand des Bildes geht es nicht weiter."));
+}
+
+// Dragged across the pole of tan at pi/2, far from the picture's edge: the
+// note names the gap, not the edge. Both points start left of the pole,
+// one unit apart, so the secant cannot step over it.
+TEST(DirectInput, RefusedStepAtAPoleSaysItIsTheGap)
+{
+    LocaleGuard locale(QLocale(QLocale::German, QLocale::Germany));
+    const double pole = M_PI / 2;
+    for (DragPoint point : {DragPoint::Skier, DragPoint::Second}) {
+        SCOPED_TRACE(point == DragPoint::Skier ? "skier" : "second point");
+        LessonCore l(1);
+        ButFunktionAuswaehlenClick(l.c);
+        FuClick(l.c, OwnFunctionNumber);
+        l.ui.setCaption(Control::EditFormel, QStringLiteral("tan(x)"));
+        l.ui.setCaption(Control::EditVon, QStringLiteral("-1"));
+        l.ui.setCaption(Control::EditBis, QStringLiteral("4"));
+        ButFuClick(l.c);
+        ASSERT_TRUE(l.ui.messages.empty());
+        const ProgramState& s = l.s();
+        pressKey(l, vk::Left, static_cast<int>(std::ceil((s.Xo + 1) / s.Schrittweite)) + 2);
+        while (s.X - s.Xo < 1)
+            pressKey(l, vk::Up, 1);
+        ASSERT_LT(s.X, pole);
+        const DragOutcome out = dragTo(l.c, point, columnOf(s, 3.5));
+        SCOPED_TRACE(testing::Message() << "Xo " << s.Xo << " X " << s.X);
+        EXPECT_TRUE(out.refused);
+        EXPECT_GT(out.steps, 0);
+        EXPECT_NE(out.why, SchrittHinweisArt::Keiner);
+        EXPECT_LT(s.X, pole);
+        EXPECT_EQ(refusedStepNote(out),
+                  QStringLiteral("Hier hat die Funktion eine Lücke: über sie lässt sich der Punkt nicht ziehen."));
+    }
 }
 
 TEST(DirectInput, RefusedStepAtAnUndefinedPlaceOfTheOwnFunction)

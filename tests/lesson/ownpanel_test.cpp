@@ -7,6 +7,7 @@
 #include "base/layout.h"
 #include "lesson/choice.h"
 #include "math/ownfunction.h"
+#include "math/owntexts.h"
 #include "navigation/ownacceptance.h"
 
 #include <gtest/gtest.h>
@@ -140,6 +141,35 @@ TEST(OwnFunctionHelp, SaysHowAnEmptyRangeIsChosen)
     EXPECT_EQ(std::make_pair(from->from, from->to), std::make_pair(-2.0, 5.0));
     const auto to = readOwnFunction(QStringLiteral("x"), QString(), QStringLiteral("3")).function;
     EXPECT_EQ(std::make_pair(to->from, to->to), std::make_pair(-5.0, 3.0));
+}
+
+// x^(1/3) is taken as typed, with a message that names cbrt when it leaves
+// half the range without curve; cbrt(x) and a range of positive x get none.
+TEST(OwnPanel, TheCubeRootIsOfferedWhereXToAThirdLeavesHalfEmpty)
+{
+    LocaleGuard locale(German);
+    struct Case {
+        const char* formula;
+        const char* von;
+        bool offered;
+    };
+    const Case cases[] = {{"x^(1/3)", "", true}, {"2 * x ^ (1/3) + 1", "", true}, {"cbrt(x)", "", false},
+                          {"x^(1/3)", "1", false}, {"x^2", "", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.formula);
+        LessonCore l(1);
+        ButFunktionAuswaehlenClick(l.c);
+        type(l, QString::fromUtf8(c.formula), QString::fromUtf8(c.von), QString::fromUtf8(*c.von ? "8" : ""));
+        ButFuClick(l.c);
+        EXPECT_EQ(l.s().FunktionsNummer, OwnFunctionNumber);
+        if (c.offered) {
+            ASSERT_EQ(l.ui.messages.size(), 1u);
+            EXPECT_TRUE(l.ui.messages[0].contains(QLatin1String("cbrt(x)")));
+            EXPECT_EQ(l.ui.messages[0], owntext::cubeRootOffer());
+        } else {
+            EXPECT_TRUE(l.ui.messages.empty());
+        }
+    }
 }
 
 }  // namespace

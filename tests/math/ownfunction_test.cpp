@@ -42,6 +42,9 @@ TEST(OwnFunction, ValidFormulasHaveTheirValues)
         {"max(x; 2)", 1, 2},
         {"  x  ", 7, 7},
         {"1/x", 4, 0.25},
+        {"cbrt(x)", -8, -2},
+        {"cbrt(x)", 27, 3},
+        {"cbrt(x-1)", 0, -1},
     };
     for (const Case& c : cases) {
         const auto fn = read(QString::fromUtf8(c.formula));
@@ -150,6 +153,10 @@ TEST(OwnFunction, FunctionAndSlopeHaveNoValueAtGapsAndPoles)
     EXPECT_FALSE(hyperbola->usableAt(0));
     EXPECT_TRUE(hyperbola->usableAt(-0.5));
     EXPECT_FALSE(log->usableAt(-1));
+    // x^(1/3) has no value left of 0; the cube root has one everywhere.
+    EXPECT_TRUE(std::isnan(read(QStringLiteral("x^(1/3)"))->f(-8)));
+    EXPECT_FALSE(read(QStringLiteral("cbrt(x)"))->usableAt(0));  // upright tangent
+    EXPECT_TRUE(read(QStringLiteral("cbrt(x)"))->usableAt(-1));
 }
 
 TEST(OwnView, RangeStepAndStartPoint)

@@ -51,6 +51,8 @@ struct Case {
     const char* bis;
     // Further expectations of this function's view.
     std::function<void(const OwnFunction&, const OwnView&)> more;
+    // A wave shows a few of its periods, not every feature of -10..10.
+    bool wave = false;
 };
 
 void inside(const OwnView& v, double x, double y)
@@ -121,16 +123,13 @@ const Case Cases[] = {
          EXPECT_LE(v.XMin, 0);
      }},
     {"x*ln(x)", "", "", [](const OwnFunction&, const OwnView& v) { inside(v, 1, 0); }},
-    {"e^x", "", "", [](const OwnFunction&, const OwnView& v) {
-         EXPECT_EQ(v.XMin, -5);
-         EXPECT_EQ(v.XMax, 5);
-     }},
+    {"e^x", "", "", [](const OwnFunction&, const OwnView& v) { inside(v, 0, 1); }},
     {"e^(-x^2)", "", "", [](const OwnFunction&, const OwnView& v) { inside(v, 0, 1); }},
     // Trigonometric functions.
     {"sin(x)", "", "", [](const OwnFunction&, const OwnView& v) { inside(v, 0, 1); }},
     {"tan(x)", "", "", [](const OwnFunction&, const OwnView& v) {
          EXPECT_LE(v.YMax - v.YMin, 40);  // the poles do not flatten it
-     }},
+     }, true},
     // Abs and compositions.
     {"abs(x)", "", "", [](const OwnFunction&, const OwnView& v) {
          EXPECT_GE(std::fabs(v.Xo), 0.1);  // not on the kink
@@ -140,7 +139,7 @@ const Case Cases[] = {
          inside(v, -1, 0);
          inside(v, 1, 0);
      }},
-    {"sin(x)*e^(-x/5)", "", "", [](const OwnFunction&, const OwnView&) {}},
+    {"sin(x)*e^(-x/5)", "", "", [](const OwnFunction&, const OwnView&) {}, true},
     {"ln(x^2+1)", "", "", [](const OwnFunction&, const OwnView& v) { inside(v, 0, 0); }},
 };
 
@@ -158,7 +157,7 @@ TEST(OwnView, TextbookFunctionsGetAViewOfTheirShape)
             ASSERT_LT(v->XMin, v->XMax);
             ASSERT_LT(v->YMin, v->YMax);
             // Every feature found in -10..10 is inside, not on the edge.
-            if (!fn->rangeGiven)
+            if (!fn->rangeGiven && !c.wave)
                 for (double x : shapeFeatures(*fn, -ShapeSearchReach, ShapeSearchReach)) {
                     EXPECT_GT(x, v->XMin);
                     EXPECT_LT(x, v->XMax);
@@ -229,3 +228,56 @@ TEST(OwnView, TheSkierFacesDownhill)
 }
 
 }  // namespace
+
+namespace {
+
+// Share of the view's width where the curve lies in the lowest tenth of
+// the plot's height.
+double shareOnTheFloor(const OwnFunction& fn, const OwnView& v)
+{
+    int low = 0;
+    constexpr int Samples = 400;
+    for (int i = 0; i <= Samples; ++i)
+        if (fn.f(v.XMin + (v.XMax - v.XMin) * i / Samples) < v.YMin + (v.YMax - v.YMin) / 10)
+            ++low;
+    return double(low) / (Samples + 1);
+}
+
+struct Shape {
+    const char* formula;
+    double period;  // 0: not a wave
+};
+
+}  // namespace
+
+// Exponentials are not flat over most of the width with the triangle in
+// the bottom pixels; waves show two to four periods and a first secant
+// well inside one.
+TEST(OwnView, FirstViewsShowTheShape)
+{
+    const Shape shapes[] = {
+        {"e^x", 0}, {"2^x", 0}, {"e^(-x)", 0}, {"3*e^(0,5*x)", 0},
+        {"cos(2*x)", M_PI}, {"sin(x)", 2 * M_PI}, {"sin(3*x)+1", 2 * M_PI / 3}, {"tan(x)", M_PI},
+    };
+    for (const Shape& c : shapes) {
+        SCOPED_TRACE(c.formula);
+        const auto fn = read(c.formula);
+        ASSERT_TRUE(fn);
+        const std::optional<OwnView> v = ownView(*fn, false, Picture);
+        ASSERT_TRUE(v);
+        SCOPED_TRACE(testing::Message() << "view x " << v->XMin << ".." << v->XMax << " y " << v->YMin << ".."
+                                        << v->YMax << " Xo " << v->Xo << " DeltaX " << v->DeltaX);
+        if (c.period == 0) {
+            EXPECT_LE(shareOnTheFloor(*fn, *v), 0.5);
+            // The triangle's upright leg is 20 pixels or more (it had 5).
+            EXPECT_GE(heightShare(*v, fn->f(v->Xo), fn->f(v->Xo + v->DeltaX)) * Picture.plot.height(), 20);
+            EXPECT_GE(heightShare(*v, fn->f(v->Xo), v->YMin), 0.1);
+        } else {
+            const double periods = (v->XMax - v->XMin) / c.period;
+            EXPECT_GE(periods, 2);
+            EXPECT_LE(periods, 4);
+            EXPECT_GT(v->DeltaX, 0);
+            EXPECT_LE(v->DeltaX, c.period / 4);
+        }
+    }
+}
