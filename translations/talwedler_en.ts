@@ -695,10 +695,6 @@
         <translation>for example 0.5*x^2 - 2, sin(x), e^(0.5*x) or ln(x). Always write the multiplication sign and the parentheses: 2*x, x^2, sin(x).</translation>
     </message>
     <message>
-        <source>Dezimalzahlen werden mit Komma geschrieben. &quot;von&quot; und &quot;bis&quot; legen den Bereich der Piste fest; leer heißt von -5 bis 5.</source>
-        <translation>Decimals are written with a decimal point. &quot;from&quot; and &quot;to&quot; set the range of the slope; empty means -5 to 5.</translation>
-    </message>
-    <message>
         <source>&quot;Abbrechen&quot; oder die Taste Esc schließt die Auswahl, ohne etwas zu ändern.</source>
         <translation>&quot;Cancel&quot; or the Esc key closes the choice without changing anything.</translation>
     </message>
@@ -737,6 +733,10 @@
     <message>
         <source>Tab und Umschalt+Tab wandern durch alle Knöpfe und Felder, die Leertaste drückt einen Knopf.</source>
         <translation>Tab and Shift+Tab move through all buttons and fields, the space bar presses a button.</translation>
+    </message>
+    <message>
+        <source>Dezimalzahlen werden mit Komma geschrieben. &quot;von&quot; und &quot;bis&quot; legen den Bereich der Piste fest; bleiben beide leer, richtet er sich nach der Kurve (Nullstellen, Hoch- und Tiefpunkte, Pole zwischen -10 und 10), fehlt nur einer, gilt dort -5 bzw. 5.</source>
+        <translation>Decimals are written with a decimal point. &quot;from&quot; and &quot;to&quot; set the range of the slope; when both are empty, it follows the curve (zeros, highs and lows, poles between -10 and 10), when only one is missing, -5 or 5 holds there.</translation>
     </message>
 </context>
 <context>
@@ -1229,16 +1229,8 @@
         <translation>formula</translation>
     </message>
     <message>
-        <source>Linker Rand für --funktion (sonst -5).</source>
-        <translation>Left end for --function (default -5).</translation>
-    </message>
-    <message>
         <source>zahl</source>
         <translation>number</translation>
-    </message>
-    <message>
-        <source>Rechter Rand für --funktion (sonst 5).</source>
-        <translation>Right end for --function (default 5).</translation>
     </message>
     <message>
         <source>--von und --bis gehören zu --funktion.</source>
@@ -1307,6 +1299,14 @@
     <message>
         <source>--klasse liest einen Ordner; eine Lektion dazu ist nicht möglich.</source>
         <translation>--class reads a folder; a lesson file cannot go with it.</translation>
+    </message>
+    <message>
+        <source>Linker Rand für --funktion (fehlt er: -5; fehlen beide: nach der Kurve).</source>
+        <translation>Left end for --function (missing: -5; both missing: from the curve).</translation>
+    </message>
+    <message>
+        <source>Rechter Rand für --funktion (fehlt er: 5; fehlen beide: nach der Kurve).</source>
+        <translation>Right end for --function (missing: 5; both missing: from the curve).</translation>
     </message>
 </context>
 <context>
