@@ -9,7 +9,7 @@
 #include <QStringList>
 
 #ifndef TALWEDLER_MODULE_DIR
-#define TALWEDLER_MODULE_DIR "../lib/talwedler"
+#define TALWEDLER_MODULE_DIR "../lib/talwedler/modules"
 #endif
 
 std::unique_ptr<SoundDevice> loadSoundDevice()

@@ -37,7 +37,7 @@ Steigung;Gefunden von;Beim ersten Versuch
 
 Nicht gezählt;Grund
 aufgabe.talwedler;ist die Aufgabe selbst, noch ohne Namen und Arbeit.
-kaputt.talwedler;Die Lektion „kaputt.talwedler“ lässt sich nicht öffnen. Die Datei ist kein gültiges JSON (Fehler bei Zeichen 26).
+kaputt.talwedler;Die Lektion „kaputt.talwedler“ lässt sich nicht öffnen. Die Lektion ist beschädigt oder unvollständig. Technisch: kein gültiges JSON, Fehler bei Zeichen 26.
 gast.talwedler;gehört zu einer anderen Aufgabe („Andere Aufgabe“).
 CSV
 diff "$work/de.want" "$work/de.txt" >&2 || fail "German CSV"

@@ -83,7 +83,10 @@ printf '{"format": 1}\n' > "$scratch/stunde.talwedler"
 type=$(XDG_DATA_DIRS="$scratch/share:/usr/share" XDG_DATA_HOME="$scratch/none" xdg-mime query filetype "$scratch/stunde.talwedler")
 [ "$type" = application/x-talwedler ] || fail "xdg-mime query filetype gives '$type'"
 
-# Nothing but these eight files is installed.
+# The sound module sits in the program's private folder.
+[ -f "$prefix/lib/talwedler/modules/talwedler_sound.so" ] || fail "no sound module in lib/talwedler/modules"
+
+# Nothing but these nine files is installed.
 count=$(find "$prefix" -type f | wc -l)
-[ "$count" -eq 8 ] || { find "$prefix" -type f >&2; fail "$count files installed, expected 8"; }
+[ "$count" -eq 9 ] || { find "$prefix" -type f >&2; fail "$count files installed, expected 9"; }
 echo "install tree OK"

@@ -63,8 +63,8 @@ TEST(ClassOverview, FixtureFolderAtAGlance)
         EXPECT_EQ(o.slopes[j].firstTry, first[j]) << j;
     }
     EXPECT_EQ(problems(o),
-              "kaputt1.talwedler: Die Lektion „kaputt1.talwedler“ lässt sich nicht öffnen. Die Datei ist kein gültiges JSON (Fehler bei Zeichen 3).\n"
-              "kaputt2.talwedler: Die Lektion „kaputt2.talwedler“ lässt sich nicht öffnen. Die Datei enthält keine Talwedler-Lektion (kein JSON-Objekt).\n"
+              "kaputt1.talwedler: Die Lektion „kaputt1.talwedler“ lässt sich nicht öffnen. Die Lektion ist beschädigt oder unvollständig. Technisch: kein gültiges JSON, Fehler bei Zeichen 3.\n"
+              "kaputt2.talwedler: Die Lektion „kaputt2.talwedler“ lässt sich nicht öffnen. Die Datei ist keine Talwedler-Lektion. Technisch: kein JSON-Objekt.\n"
               "kaputt3.talwedler: Die Lektion „kaputt3.talwedler“ lässt sich nicht öffnen. Feld „lektion“: fehlt.\n"
               "anders1.talwedler: gehört zu einer anderen Aufgabe („Andere Aufgabe“).\n"
               "anders2.talwedler: gehört zu einer anderen Aufgabe („Andere Aufgabe“).\n"
@@ -93,7 +93,7 @@ TEST(ClassOverview, CsvInTheLanguagesSpreadsheetConvention)
          "Steigung;Gefunden von;Beim ersten Versuch\r\n"
          "Δx = 10;2;0\r\nΔx = 0,5;1;1\r\nΔx = -2;0;0\r\n\r\n"
          "Nicht gezählt;Grund\r\n"
-         "z.talwedler;Die Lektion „z.talwedler“ lässt sich nicht öffnen. Die Datei ist kein gültiges JSON (Fehler bei Zeichen 1).\r\n"},
+         "z.talwedler;Die Lektion „z.talwedler“ lässt sich nicht öffnen. Die Datei ist keine Talwedler-Lektion. Technisch: kein gültiges JSON, Fehler bei Zeichen 1.\r\n"},
         {QLocale(QLocale::English, QLocale::UnitedKingdom),
          "Name,Gefunden,Beim ersten Versuch,Computer rechnet,Zuletzt gespeichert\r\n"
          "\"Doe, Jo\",0 von 3,0,nein,%3\r\n"
@@ -102,7 +102,7 @@ TEST(ClassOverview, CsvInTheLanguagesSpreadsheetConvention)
          "Steigung,Gefunden von,Beim ersten Versuch\r\n"
          "Δx = 10,2,0\r\nΔx = 0.5,1,1\r\nΔx = -2,0,0\r\n\r\n"
          "Nicht gezählt,Grund\r\n"
-         "z.talwedler,Die Lektion „z.talwedler“ lässt sich nicht öffnen. Die Datei ist kein gültiges JSON (Fehler bei Zeichen 1).\r\n"},
+         "z.talwedler,\"Die Lektion „z.talwedler“ lässt sich nicht öffnen. Die Datei ist keine Talwedler-Lektion. Technisch: kein gültiges JSON, Fehler bei Zeichen 1.\"\r\n"},
     };
     for (const auto& c : cases) {
         LocaleGuard guard(c.locale);
