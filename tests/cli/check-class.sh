@@ -8,15 +8,7 @@
 set -eu
 bin=$1
 folder=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; [ -f "$work/err" ] && cat "$work/err" >&2; exit 1; }
-ulimit -c 0
-
-run() {
-  rc=0
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 "$bin" "$@" >"$work/out" 2>"$work/err" || rc=$?
-}
+. "$(dirname "$0")/sheetrun.sh"
 
 # The file times are the checkout's; the CSV's last column is left out.
 cut_times() { cut -d "$1" -f 1-4; }

@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sourced by the worksheet checks: a scratch folder $work, fail MESSAGE, and
+# Sourced by the command-line checks: a scratch folder $work, fail MESSAGE, and
 # run ARG... (no display, C.UTF-8, a time limit so a blocked open fails
 # instead of hanging; sets rc, output in $work/out and $work/err).
 work=$(mktemp -d)
