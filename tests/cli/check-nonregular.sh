@@ -7,7 +7,7 @@
 # replaces its lesson, however the path is spelt; a folder without write
 # permission is named. Every run has a time limit: a blocked open fails
 # the check instead of hanging it.
-# Usage: check-specialfiles.sh BINARY LESSON
+# Usage: check-nonregular.sh BINARY LESSON
 set -eu
 bin=$1
 lesson=$2

@@ -93,7 +93,7 @@ std::optional<T> withinLimit(const std::function<T()>& work, const QString& rele
     return result.get();
 }
 
-TEST(SpecialFiles, OnlyRegularFilesAreRead)
+TEST(NonRegularFiles, OnlyRegularFilesAreRead)
 {
     QTemporaryDir dir;
     int made = 0;
@@ -121,7 +121,7 @@ TEST(SpecialFiles, OnlyRegularFilesAreRead)
 }
 
 // Lessons and worksheets onto a special file: refused, and it stays.
-TEST(SpecialFiles, OnlyRegularFilesAreWritten)
+TEST(NonRegularFiles, OnlyRegularFilesAreWritten)
 {
     RecorderUi ui;
     Session c(ui);
@@ -158,7 +158,7 @@ TEST(SpecialFiles, OnlyRegularFilesAreWritten)
 
 // A worksheet never replaces a lesson, whatever the target is called; a
 // lesson may replace a lesson, and a worksheet any other regular file.
-TEST(SpecialFiles, WorksheetNeverReplacesALesson)
+TEST(NonRegularFiles, WorksheetNeverReplacesALesson)
 {
     RecorderUi ui;
     Session c(ui);
@@ -187,7 +187,7 @@ TEST(SpecialFiles, WorksheetNeverReplacesALesson)
 }
 
 // A link to a special file is what it points to.
-TEST(SpecialFiles, LinkToAPipeIsAPipe)
+TEST(NonRegularFiles, LinkToAPipeIsAPipe)
 {
     QTemporaryDir dir;
     const QString pipe = fifo(dir.filePath(QStringLiteral("rohr")));
