@@ -112,14 +112,5 @@ void paintClassPage(QPagedPaintDevice& device, const ClassOverview& o)
 
 QString writeClassPdf(const ClassOverview& o, const QString& path)
 {
-    return saveSafely(path, [&](QIODevice& file) {
-               QPdfWriter writer(&file);
-               writer.setResolution(300);
-               writer.setPageLayout(worksheetPageLayout());
-               writer.setTitle(classTitle(o));
-               writer.setCreator(QStringLiteral("Talwedler"));
-               paintClassPage(writer, o);
-               return true;
-           })
-        .text();
+    return writePagesPdf(path, classTitle(o), [&](QPagedPaintDevice& w) { paintClassPage(w, o); });
 }

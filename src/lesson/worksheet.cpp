@@ -161,16 +161,23 @@ QPageLayout worksheetPageLayout()
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
 }
 
-QString writeWorksheetPdf(const ProgramState& s, bool solutions, const QString& path)
+QString writePagesPdf(const QString& path, const QString& title, const std::function<void(QPagedPaintDevice&)>& paint,
+                      Replaces replaces)
 {
     return saveSafely(path, [&](QIODevice& file) {
                QPdfWriter writer(&file);
                writer.setResolution(300);
                writer.setPageLayout(worksheetPageLayout());
-               writer.setTitle(worksheetTitle(solutions));
+               writer.setTitle(title);
                writer.setCreator(QStringLiteral("Talwedler"));
-               paintWorksheet(writer, s, solutions);
+               paint(writer);
                return true;
-           }, Replaces::NoLesson)
+           }, replaces)
         .text();
+}
+
+QString writeWorksheetPdf(const ProgramState& s, bool solutions, const QString& path)
+{
+    return writePagesPdf(path, worksheetTitle(solutions), [&](QPagedPaintDevice& w) { paintWorksheet(w, s, solutions); },
+                         Replaces::NoLesson);
 }

@@ -5,9 +5,11 @@
 #pragma once
 
 #include "base/state.h"
+#include "lesson/safewrite.h"
 
 #include <QPageLayout>
 #include <QString>
+#include <functional>
 
 class QPagedPaintDevice;
 class Surface;
@@ -16,6 +18,10 @@ class Surface;
 QString worksheetTitle(bool solutions);
 // A4 portrait without margins: the sheet keeps its own inside the page.
 QPageLayout worksheetPageLayout();
+// One A4 PDF page set (300 dpi, title, creator) painted by `paint`, written
+// through the safe writer; the error text, or empty.
+QString writePagesPdf(const QString& path, const QString& title, const std::function<void(QPagedPaintDevice&)>& paint,
+                      Replaces replaces = Replaces::Any);
 
 // The scene as the sheet shows it, drawn anew onto surface: the print
 // palette, numbers and the own formula in the sheet's language.
