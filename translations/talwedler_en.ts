@@ -1396,6 +1396,10 @@
         <translation>The function has a gap between the two points.</translation>
     </message>
     <message>
+        <source>An Stelle %2 steht &quot;%1&quot;: direkt nach einer Zahl bedeutet e &quot;mal 10 hoch&quot; (2e3 ist 2000), doch die Hochzahl fehlt. Für die Eulersche Zahl schreibe %3*e.</source>
+        <translation>At position %2 there is &quot;%1&quot;: right after a number, e means &quot;times 10 to the power&quot; (2e3 is 2000), but the power is missing. For Euler&apos;s number write %3*e.</translation>
+    </message>
+    <message>
         <source>Die Zahl &quot;%1&quot; an Stelle %2 ist zu groß.</source>
         <translation>The number &quot;%1&quot; at position %2 is too large.</translation>
     </message>

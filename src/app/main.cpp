@@ -7,6 +7,7 @@
 #include "app/taskmenu.h"
 #include "app/translations.h"
 #include "app/worksheetcli.h"
+#include "base/nativepath.h"
 #include "lesson/choice.h"
 
 #include <QApplication>
@@ -17,9 +18,10 @@ int main(int argc, char** argv)
     // Null unless TALWEDLER_START_PROFILE is set: see startprofile.h.
     const auto profile = StartProfile::fromEnvironment();
     markStart(profile.get(), "main");
+    // A lesson's name need not be UTF-8: keep its bytes, so it opens.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << pathFromNative(QByteArray(argv[i]));
     // --help, --version and bad options answer without opening a window.
     const Language localeLanguage = languageFromEnvironment();
     const ParsedCommandLine command = parseCommandLine(arguments, localeLanguage);

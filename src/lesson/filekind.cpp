@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lesson/filekind.h"
 
+#include "base/nativepath.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
@@ -27,7 +29,7 @@ FileKind kindOf(mode_t mode)
 
 bool statOf(const QString& path, struct stat& st)
 {
-    return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &st) == 0;
+    return !path.isEmpty() && ::stat(nativePath(path).constData(), &st) == 0;
 }
 
 }  // namespace
@@ -67,7 +69,7 @@ FileKind openRegularFile(QFile& file, const QString& path)
         return before;
     // O_NONBLOCK: should a pipe have taken the file's place since, the open
     // returns at once and fstat tells.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int fd = ::open(nativePath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         return errno == ENOENT ? FileKind::Missing : FileKind::Unknown;
     struct stat st {};

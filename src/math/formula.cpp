@@ -155,6 +155,26 @@ bool numberTooLarge(const QString& token, char decimalPoint, QString& number)
     return !std::isfinite(std::strtod(plain.constData(), nullptr));
 }
 
+// A number whose "e" starts a power of ten without one: "2e*x", "3e", "2e+".
+// The parser then stumbles over the number; the teacher most likely meant
+// Euler's number.
+bool brokenExponent(const QString& token, char decimalPoint, QString& number)
+{
+    qsizetype n = 0;
+    while (n < token.size() && (token[n].isDigit() || token[n] == QLatin1Char(decimalPoint)))
+        ++n;
+    const bool hasDigit = std::any_of(token.cbegin(), token.cbegin() + n, [](QChar c) { return c.isDigit(); });
+    if (!hasDigit || n >= token.size() || (token[n] != QLatin1Char('e') && token[n] != QLatin1Char('E')))
+        return false;
+    qsizetype m = n + 1;
+    if (m < token.size() && (token[m] == QLatin1Char('+') || token[m] == QLatin1Char('-')))
+        ++m;
+    if (m < token.size() && token[m].isDigit())
+        return false;
+    number = token.left(m);
+    return true;
+}
+
 void configure(mu::Parser& p, double* x, QChar decimalPoint)
 {
     const char dec = decimalPoint == QLatin1Char(',') ? ',' : '.';
@@ -189,6 +209,9 @@ OwnProblem parserProblem(const mu::Parser& parser, const mu::Parser::exception_t
         QString number;
         if (numberTooLarge(token, decimalPoint, number))
             return makeProblem(Kind::NumberTooLarge, position, number);
+        // The parser's token may stop short of the exponent ("0" of "0,5E"): read the text.
+        if (brokenExponent(text.mid(position - 1), decimalPoint, number))
+            return makeProblem(Kind::BrokenExponent, position, number);
         if (token.isEmpty() || !token[0].isLetter())
             return makeProblem(Kind::UnknownCharacter, position, token.left(1));
         const QString name = leadingName(token);

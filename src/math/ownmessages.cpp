@@ -38,6 +38,13 @@ QChar otherSeparator(const QString& typed)
     return typed == QStringLiteral(",") ? QLatin1Char('.') : QLatin1Char(',');
 }
 
+// "2,5" of "2,5e+": the number before its exponent.
+QString mantissa(const QString& number)
+{
+    const qsizetype e = number.indexOf(QLatin1Char('e'), 0, Qt::CaseInsensitive);
+    return e < 0 ? number : number.left(e);
+}
+
 // Problems the parser reports with a token and a place.
 QString withToken(const char* source, const OwnProblem& p, const QTranslator* texts)
 {
@@ -63,6 +70,11 @@ QString formulaMessage(const OwnProblem& p, const QTranslator* texts)
         return withToken(QT_TRANSLATE_NOOP("OwnFunction", "Zu wenige Werte für \"%1\" an Stelle %2."), p, texts);
     case Kind::NumberTooLarge:
         return withToken(QT_TRANSLATE_NOOP("OwnFunction", "Die Zahl \"%1\" an Stelle %2 ist zu groß."), p, texts);
+    case Kind::BrokenExponent:
+        return text(QT_TRANSLATE_NOOP("OwnFunction", "An Stelle %2 steht \"%1\": direkt nach einer Zahl bedeutet e \"mal 10 hoch\" (2e3 ist 2000), doch die Hochzahl fehlt. Für die Eulersche Zahl schreibe %3*e."), texts)
+            .arg(p.token)
+            .arg(p.position)
+            .arg(mantissa(p.token));
     case Kind::FunctionWithoutParenthesis:
         return text(QT_TRANSLATE_NOOP("OwnFunction", "Nach \"%1\" an Stelle %2 fehlt die Klammer: schreibe %1(x) statt %1 x."), texts)
             .arg(p.token)

@@ -22,6 +22,7 @@ struct OwnProblem {
         WrongDecimalSeparator,  // token: the separator typed
         // What the parser found.
         NumberTooLarge,             // token: the number
+        BrokenExponent,             // token: the number up to its missing exponent ("2e")
         FunctionWithoutParenthesis, // token: the function's name
         UnknownName,                // token: the name
         UnknownCharacter,           // token: the character

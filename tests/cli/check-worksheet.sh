@@ -1,8 +1,9 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The worksheet from the command line: no display needed, exit 0 and an A4
-# PDF; the English names and numbers with --language en; exit 1 with the
-# reason, and no file, when the lesson or the target is bad.
+# PDF, also from a lesson whose name is not UTF-8; the English names and
+# numbers with --language en; exit 1 with the reason, and no file, when the
+# lesson or the target is bad.
 # Usage: check-worksheet.sh BINARY LESSON
 set -eu
 bin=$1
@@ -20,6 +21,13 @@ run "$lesson" --language en --worksheet "$work/sheet.pdf" --solutions
 text=$(pdftotext -layout "$work/sheet.pdf" - | tr -s ' ')
 echo "$text" | grep -q 'Talwedler – solution sheet' || fail "no English title: $text"
 echo "$text" | grep -q ' 1.5 0.5 0.5125$' || fail "English numbers: $text"
+
+# A lesson whose name is not UTF-8 (a Latin-1 "ä") still opens.
+latin1=$(printf 'm\344rz.talwedler')
+cp "$lesson" "$work/$latin1"
+run "$work/$latin1" --arbeitsblatt "$work/maerz.pdf"
+[ $rc -eq 0 ] || fail "lesson name not UTF-8: exit $rc"
+pdftotext "$work/maerz.pdf" - | grep -q 'Talwedler – Arbeitsblatt' || fail "lesson name not UTF-8: no sheet"
 
 run "$work/none.talwedler" --arbeitsblatt "$work/none.pdf"
 [ $rc -eq 1 ] || fail "missing lesson: exit $rc"

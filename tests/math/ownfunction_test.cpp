@@ -45,6 +45,11 @@ TEST(OwnFunction, ValidFormulasHaveTheirValues)
         {"cbrt(x)", -8, -2},
         {"cbrt(x)", 27, 3},
         {"cbrt(x-1)", 0, -1},
+        // e after an operator is Euler's number; right after digits, a power of ten.
+        {"2*e*x", 3, 6 * std::exp(1.0)},
+        {"2*e", 0, 2 * std::exp(1.0)},
+        {"2e1*x", 3, 60},
+        {"1,5E-1*x", 2, 0.3},
     };
     for (const Case& c : cases) {
         const auto fn = read(QString::fromUtf8(c.formula));

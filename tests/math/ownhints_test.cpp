@@ -39,6 +39,15 @@ const Hint hints[] = {
      "A closing bracket is missing: write, for example, e^(x)."},
     {"e^(2*(x-1)", "e^(2*(x-1)", "", "Es fehlt eine schließende Klammer: schreibe zum Beispiel e^(2*(x-1)).",
      "A closing bracket is missing: write, for example, e^(2*(x-1))."},
+    // e right after a number starts a power of ten, and its exponent is missing.
+    {"2e*x", "2e*x", "", "An Stelle 1 steht \"2e\": direkt nach einer Zahl bedeutet e \"mal 10 hoch\" (2e3 ist 2000), doch die Hochzahl fehlt. Für die Eulersche Zahl schreibe 2*e.",
+     "At position 1 there is \"2e\": right after a number, e means \"times 10 to the power\" (2e3 is 2000), but the power is missing. For Euler's number write 2*e."},
+    {"x+3e", "x+3e", "", "An Stelle 3 steht \"3e\": direkt nach einer Zahl bedeutet e \"mal 10 hoch\" (2e3 ist 2000), doch die Hochzahl fehlt. Für die Eulersche Zahl schreibe 3*e.",
+     "At position 3 there is \"3e\": right after a number, e means \"times 10 to the power\" (2e3 is 2000), but the power is missing. For Euler's number write 3*e."},
+    {"2e+", "2e+", "", "An Stelle 1 steht \"2e+\": direkt nach einer Zahl bedeutet e \"mal 10 hoch\" (2e3 ist 2000), doch die Hochzahl fehlt. Für die Eulersche Zahl schreibe 2*e.",
+     "At position 1 there is \"2e+\": right after a number, e means \"times 10 to the power\" (2e3 is 2000), but the power is missing. For Euler's number write 2*e."},
+    {"0,5E x", "0.5E x", "", "An Stelle 1 steht \"0,5E\": direkt nach einer Zahl bedeutet e \"mal 10 hoch\" (2e3 ist 2000), doch die Hochzahl fehlt. Für die Eulersche Zahl schreibe 0,5*e.",
+     "At position 1 there is \"0.5E\": right after a number, e means \"times 10 to the power\" (2e3 is 2000), but the power is missing. For Euler's number write 0.5*e."},
     // The other language's decimal separator, in the formula and in "von".
     {"0.5*x", "0,5*x", "", "An Stelle 2 steht \".\": schreibe Dezimalzahlen mit \",\", zum Beispiel 0,5.",
      "At position 2 there is \",\": write decimals with \".\", for example 0.5."},
@@ -54,12 +63,14 @@ TEST(OwnHints, SayWhatToTypeInBothLanguages)
         QString von = QString::fromUtf8(h.von);
         const OwnFunctionReading de = readOwnFunction(QString::fromUtf8(h.german), von, {}, German);
         ASSERT_FALSE(de.function) << h.german;
-        EXPECT_EQ(owntext::message(de.problem), QString::fromUtf8(h.germanMessage)) << h.german;
+        EXPECT_EQ(owntext::message(de.problem), QString::fromUtf8(h.germanMessage))
+            << h.german << ": " << owntext::message(de.problem).toStdString();
         if (!von.isEmpty())
             von.replace(QLatin1Char('.'), QLatin1Char(','));
         const OwnFunctionReading en = readOwnFunction(QString::fromUtf8(h.english), von, {}, English);
         ASSERT_FALSE(en.function) << h.english;
-        EXPECT_EQ(owntext::message(en.problem, english.get()), QString::fromUtf8(h.englishMessage)) << h.english;
+        EXPECT_EQ(owntext::message(en.problem, english.get()), QString::fromUtf8(h.englishMessage))
+            << h.english << ": " << owntext::message(en.problem, english.get()).toStdString();
     }
 }
 
@@ -76,6 +87,7 @@ TEST(OwnHints, ProblemsAreTypedWithPlaceAndToken)
     const Case cases[] = {
         {"sin x", Kind::FunctionWithoutParenthesis, 1, "sin"},
         {"x+1e309", Kind::NumberTooLarge, 3, "1e309"},
+        {"x+2ex", Kind::BrokenExponent, 3, "2e"},
         {"x=1", Kind::EqualsSign, 2, ""},
         {"x $ 1", Kind::UnknownCharacter, 3, "$"},
         {"x+", Kind::UnexpectedEnd, 0, ""},
