@@ -457,4 +457,29 @@ TEST(OwnFunctionPicture, XoValueFollowsItsName)
     }
 }
 
+// The secant of the own function runs beside the value texts, not through them.
+TEST(OwnFunctionPicture, SecantKeepsClearOfTheValueTexts)
+{
+    LocaleGuard locale(German);
+    LessonCore l(1);
+    choose(l, QStringLiteral("1/(x^2-4)"));
+    Surface& z = l.c.ZeichenFlaeche1;
+    for (int move = 0; move < 24; ++move) {
+        z.clearRecord();
+        z.setRecording(true);
+        redraw(l.c);
+        SCOPED_TRACE(l.s().Xo);
+        for (const TextRecord& r : z.recordedTexts()) {
+            if (!r.text.startsWith(QStringLiteral("f (X")))
+                continue;
+            int orange = 0;
+            for (int y = r.cell.top(); y <= r.cell.bottom(); ++y)
+                for (int x = r.cell.left(); x <= r.cell.right(); ++x)
+                    orange += (z.pixel(x, y) | 0xFF000000) == 0xFFFA8C00;
+            EXPECT_EQ(orange, 0) << r.text.toStdString() << " at " << r.cell.x() << "," << r.cell.y();
+        }
+        move < 12 ? NachRechts(l.c) : NachLinks(l.c);
+    }
+}
+
 }  // namespace
