@@ -149,7 +149,7 @@ QString QtUi::windowCaption() const
     return window_->windowTitle();
 }
 
-void QtUi::surfaceChanged()
+void QtUi::describePicture()
 {
     QWidget* box = widget(Control::ZeichenFlaeche1);
     // Screen readers hear of a change only when there is one.
@@ -158,13 +158,20 @@ void QtUi::surfaceChanged()
         if (text != box->accessibleDescription())
             box->setAccessibleDescription(text);
     }
-    box->update();
+}
+
+void QtUi::surfaceChanged()
+{
+    describePicture();
+    widget(Control::ZeichenFlaeche1)->update();
 }
 
 void QtUi::rideFrame()
 {
     if (stopped_)
         return;
+    // The words go with the skier, not only once the ride is over.
+    describePicture();
     widget(Control::ZeichenFlaeche1)->repaint();
     // Let paint events through; clicks and keys wait until the ride is over.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -60,6 +60,9 @@ public:
     bool messageOpen() const { return messageOpen_; }
 
 private:
+    // Gives the picture's box the words for what it shows now.
+    void describePicture();
+
     QWidget* window_ = nullptr;
     const std::array<QWidget*, ControlCount>* controls_ = nullptr;
     std::function<void()> buildRest_;

@@ -88,7 +88,23 @@ void writeName(const ProgramState& s, const PictureValues& pv, const VisibleLine
     pv.texts->place(name, {at});
 }
 
+// The line with the picture's slope through the point at Xo, clipped.
+VisibleLine lineThroughXo(const ProgramState& s, double& m, double& b)
+{
+    m = s.SteigungGerechnet;
+    b = static_cast<double>(Zuweisung(s, 1, s.Xo) - static_cast<long double>(m) * s.Xo);
+    return clip(s, m, b);
+}
+
 }  // namespace
+
+QLine extensionLine(const ProgramState& s)
+{
+    double m = 0, b = 0;
+    const VisibleLine l = lineThroughXo(s, m, b);
+    if (!l.exists) return {};
+    return QLine(scenepx::nx(s, l.xa), scenepx::ny(s, l.ya), scenepx::nx(s, l.xe), scenepx::ny(s, l.ye));
+}
 
 void Verlaengerung(ProgramState& s, const PictureValues& given)
 {
@@ -98,10 +114,8 @@ void Verlaengerung(ProgramState& s, const PictureValues& given)
     PictureValues pv = given;
     if (!pv.texts) pv.texts = &designed;
     z.setPenColor(Orange);
-    const double m = s.SteigungGerechnet;
-    const double b = static_cast<double>(Zuweisung(s, 1, s.Xo) - static_cast<long double>(m) * s.Xo);
-
-    const VisibleLine l = clip(s, m, b);
+    double m = 0, b = 0;
+    const VisibleLine l = lineThroughXo(s, m, b);
     if (l.exists) {
         z.dline(scenepx::nx(s, l.xa), scenepx::ny(s, l.ya), scenepx::nx(s, l.xe),
                 scenepx::ny(s, l.ye));

@@ -5,4 +5,9 @@
 #include "base/state.h"
 #include "scene/scene.h"
 
+#include <QLine>
+
 void Verlaengerung(ProgramState& s, const PictureValues& pv);
+// The secant or tangent as Verlaengerung draws it, in pixels; an empty line
+// when none is drawn. Needs the slope of the picture (SteigungGerechnet).
+QLine extensionLine(const ProgramState& s);

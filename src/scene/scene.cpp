@@ -143,6 +143,8 @@ PictureGeometry GeschwindigkeitEinzeichnen(ProgramState& s, bool RandLoeschen)
         texts.avoid(g.skier.box());
     }
 
+    if (texts.active() && s.VerlaengerungSichtbar) texts.avoidLine(extensionLine(s));
+
     z.dsettextstyle(20, 0, Yellow);
     z.setPenColor(Yellow);
     if (texts.active() && s.VerlaengerungSichtbar) placeOwnLabel(s, z, pv);
@@ -152,6 +154,8 @@ PictureGeometry GeschwindigkeitEinzeichnen(ProgramState& s, bool RandLoeschen)
     z.dsettextstyle(15, 0, Yellow);
     Steigungsdreieck(s, pv);
 
+    // The line's own name sits on it.
+    texts.forgetLines();
     z.setPenColor(Yellow);
     z.dsetlinestyle(0, 1, 0.5);
     if (s.VerlaengerungSichtbar) Verlaengerung(s, pv);

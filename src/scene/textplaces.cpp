@@ -4,6 +4,9 @@
 #include "draw/surface.h"
 #include "math/numbers.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // Moves tried around a place: rows of about one text line up and down.
@@ -24,9 +27,28 @@ std::vector<int> offsets()
 
 TextPlaces::TextPlaces(Surface& z, QRect frame, bool active) : z_(z), frame_(frame), active_(active) {}
 
+// Whether the segment meets the rectangle: sampled at every pixel step of
+// its longer extent.
+bool TextPlaces::crossesLine(const QRect& r) const
+{
+    for (const QLine& l : lines_) {
+        const int steps = std::max({std::abs(l.dx()), std::abs(l.dy()), 1});
+        for (int i = 0; i <= steps; ++i) {
+            const double t = static_cast<double>(i) / steps;
+            const QPoint p(static_cast<int>(std::lround(l.x1() + t * l.dx())),
+                           static_cast<int>(std::lround(l.y1() + t * l.dy())));
+            if (r.adjusted(-1, -1, 1, 1).contains(p))
+                return true;
+        }
+    }
+    return false;
+}
+
 bool TextPlaces::fits(const QRect& r) const
 {
     if (!frame_.contains(r))
+        return false;
+    if (clearOfLines_ && crossesLine(r))
         return false;
     for (const std::vector<QRect>* cells : {&taken_, &avoided_})
         for (const QRect& t : *cells)
@@ -83,6 +105,15 @@ bool TextPlaces::place(const QStringList& forms, const std::vector<TextAnchor>& 
 {
     if (!active_)
         return placeExactly(forms, anchors);
+    // First only places clear of the lines, then any place.
+    clearOfLines_ = !lines_.empty();
+    const bool clear = placeNear(forms, anchors);
+    clearOfLines_ = false;
+    return clear || placeNear(forms, anchors);
+}
+
+bool TextPlaces::placeNear(const QStringList& forms, const std::vector<TextAnchor>& anchors)
+{
     if (placeExactly(forms, anchors))
         return true;
     for (const TextAnchor& a : anchors) {

@@ -5,6 +5,7 @@
 // functions' texts go to their designed places as they always have.
 #pragma once
 
+#include <QLine>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -27,6 +28,13 @@ public:
     void take(const QRect& r) { taken_.push_back(r); }
     // A figure no text may cover, not itself a text.
     void avoid(const QRect& r) { avoided_.push_back(r); }
+    // A line texts keep clear of where they can: a text crosses it only
+    // when no place clear of it is left.
+    void avoidLine(const QLine& l)
+    {
+        if (!l.isNull()) lines_.push_back(l);
+    }
+    void forgetLines() { lines_.clear(); }
     // The cells of every text and block placed so far.
     const std::vector<QRect>& placedCells() const { return taken_; }
 
@@ -47,6 +55,8 @@ public:
 
 private:
     bool tryAt(const QStringList& forms, TextAnchor a);
+    bool placeNear(const QStringList& forms, const std::vector<TextAnchor>& anchors);
+    bool crossesLine(const QRect& r) const;
     // a moved so that a cell of size lies inside the window, if it can.
     TextAnchor intoFrame(TextAnchor a, const QRect& cell) const;
 
@@ -55,6 +65,8 @@ private:
     bool active_;
     std::vector<QRect> taken_;
     std::vector<QRect> avoided_;
+    std::vector<QLine> lines_;
+    bool clearOfLines_ = false;
 };
 
 // value written with decimals 8, 6, 4, 3, 2, 1, 0 (as many as given first):

@@ -74,17 +74,27 @@ QStringList prefixed(const QString& prefix, const QStringList& numbers)
     return forms;
 }
 
+void xoLabel(ProgramState& s, TextPlaces& texts, int yu)
+{
+    const int pxo = nx(s, s.Xo);
+    const QString name = QStringLiteral("Xo = ");
+    const QStringList forms = QStringList{st_laenge(s.LaengeXo, 1, 8, s.Xo).left(30)} + numberForms(s.Xo, 6);
+    const std::vector<TextAnchor> names{{pxo + 4, yu - 20, 1}, {pxo - 4, yu - 20, 7}};
+    if (texts.active()) {
+        // Moved on its own, the value could end up far from its name: the
+        // own function's pair is one text, read left to right.
+        texts.place(prefixed(name, forms), names);
+        return;
+    }
+    texts.place(name, names);
+    texts.placeExactly(forms, {{pxo + 4, yu - 9, 1}});
+}
+
 void coincidingLabels(ProgramState& s, const PictureValues& pv, Surface& z, int xl, int yu, int y0)
 {
     TextPlaces& texts = *pv.texts;
     const int pxo = nx(s, s.Xo);
-    const QString xoValue = st_laenge(s.LaengeXo, 1, 8, s.Xo).left(30);
-    // The name and its value stay together: the value goes where the name found room.
-    if (texts.place(QStringLiteral("Xo = "), {{pxo + 4, yu - 20, 1}, {pxo - 4, yu - 20, 7}})) {
-        const QStringList forms = QStringList{xoValue} + numberForms(s.Xo, 6);
-        if (!texts.placeExactly(forms, {{pxo + 4, yu - 9, 1}, {pxo - 4, yu - 9, 7}}))
-            texts.place(forms, {{pxo + 4, yu - 9, 1}});
-    }
+    xoLabel(s, texts, yu);
 
     const QString label = pv.AbleitungZeigen ? "f' (Xo) = " : "f (Xo) = ";
     const double v = static_cast<double>(Zuweisung(s, pv.AbleitungZeigen ? 2 : 1, s.Xo));

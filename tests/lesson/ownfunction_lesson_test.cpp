@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -416,6 +417,69 @@ TEST(OwnFunctionPicture, DescriptionAndLabelNameTheTypedFormula)
     EXPECT_TRUE(describePicture(l.s()).endsWith(
         QStringLiteral(" Ausschnitt: x von -2,4 bis 2,4, y von -2,17 bis 1,8.")))
         << describePicture(l.s()).toStdString();
+}
+
+// Lesson 2 on the parabola: the value of Xo is read right after its name,
+// "Xo = 0", wherever the name found room, at the start and after moves.
+TEST(OwnFunctionPicture, XoValueFollowsItsName)
+{
+    LocaleGuard locale(German);
+    LessonCore l(2);
+    choose(l, QStringLiteral("0,5*x^2-2"));
+    for (int move = 0; move < 4; ++move) {
+        l.c.ZeichenFlaeche1.clearRecord();
+        l.c.ZeichenFlaeche1.setRecording(true);
+        redraw(l.c);
+        const ProgramState& s = l.s();
+        SCOPED_TRACE(s.Xo);
+        ASSERT_EQ(s.Xo, s.X);
+        const std::vector<TextRecord>& texts = l.c.ZeichenFlaeche1.recordedTexts();
+        const auto name = std::find_if(texts.begin(), texts.end(),
+                                       [](const TextRecord& r) { return r.text.startsWith(QStringLiteral("Xo = ")); });
+        ASSERT_NE(name, texts.end());
+        // A number written for Xo, with either decimal sign.
+        const auto isXo = [&](QString t) {
+            bool ok = false;
+            const double v = t.replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble(&ok);
+            return ok && std::fabs(v - s.Xo) < 1e-6;
+        };
+        if (name->text != QStringLiteral("Xo = ")) {
+            EXPECT_TRUE(isXo(name->text.mid(5))) << name->text.toStdString();
+        } else {
+            // Apart: the value's cell begins where the name's ends, on its row.
+            const auto next = std::find_if(texts.begin(), texts.end(), [&](const TextRecord& r) {
+                return isXo(r.text) && r.cell.top() == name->cell.top() &&
+                       std::abs(r.cell.left() - name->cell.right()) <= 4;
+            });
+            EXPECT_NE(next, texts.end()) << "name at " << name->cell.x() << "," << name->cell.y();
+        }
+        NachRechts(l.c);
+    }
+}
+
+// The secant of the own function runs beside the value texts, not through them.
+TEST(OwnFunctionPicture, SecantKeepsClearOfTheValueTexts)
+{
+    LocaleGuard locale(German);
+    LessonCore l(1);
+    choose(l, QStringLiteral("1/(x^2-4)"));
+    Surface& z = l.c.ZeichenFlaeche1;
+    for (int move = 0; move < 24; ++move) {
+        z.clearRecord();
+        z.setRecording(true);
+        redraw(l.c);
+        SCOPED_TRACE(l.s().Xo);
+        for (const TextRecord& r : z.recordedTexts()) {
+            if (!r.text.startsWith(QStringLiteral("f (X")))
+                continue;
+            int orange = 0;
+            for (int y = r.cell.top(); y <= r.cell.bottom(); ++y)
+                for (int x = r.cell.left(); x <= r.cell.right(); ++x)
+                    orange += (z.pixel(x, y) | 0xFF000000) == 0xFFFA8C00;
+            EXPECT_EQ(orange, 0) << r.text.toStdString() << " at " << r.cell.x() << "," << r.cell.y();
+        }
+        move < 12 ? NachRechts(l.c) : NachLinks(l.c);
+    }
 }
 
 }  // namespace

@@ -4,10 +4,12 @@
 #include "window_fixture.h"
 
 #include "app/earmenu.h"
+#include "scene/describe.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QLineEdit>
+#include <QSet>
 
 namespace {
 
@@ -54,6 +56,49 @@ TEST_F(EarWindow, WhereAmIRepeatsTheWholeState)
                                 "Sekante gesucht. Delta x 10,5, Schrittweite 0,5. Guthaben 0."));
     // The key is the window's, not a lesson key: the points stayed.
     EXPECT_DOUBLE_EQ(window->core().s.X, 20.5);
+}
+
+// Records, at each paint of the picture, what it describes and where the
+// skier is then.
+class DescriptionRecorder : public QObject {
+public:
+    DescriptionRecorder(QWidget* box, const ProgramState& s) : box_(box), s_(s) {}
+    QStringList described, expected;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            described << box_->accessibleDescription();
+            expected << describePicture(s_);
+        }
+        return false;
+    }
+
+private:
+    QWidget* box_;
+    const ProgramState& s_;
+};
+
+TEST_F(EarWindow, TheDescriptionFollowsTheSkierDuringTheRide)
+{
+    window->ui().setRidePause(0);
+    QWidget* box = find("ZeichenFlaeche1");
+    DescriptionRecorder recorder(box, window->core().s);
+    box->installEventFilter(&recorder);
+    // The button is earned by four right answers; here it is simply enabled.
+    find("ButFahren")->setEnabled(true);
+    QTest::mouseClick(find("ButFahren"), Qt::LeftButton);
+    box->removeEventFilter(&recorder);
+    ASSERT_GT(recorder.described.size(), 20) << "the ride painted too few frames";
+    QSet<QString> places;
+    for (qsizetype i = 0; i < recorder.described.size(); ++i) {
+        EXPECT_TRUE(recorder.described[i].startsWith(recorder.expected[i]))
+            << "frame " << i << ": " << recorder.described[i].toStdString() << " / "
+            << recorder.expected[i].toStdString();
+        places.insert(recorder.described[i]);
+    }
+    // The words changed along the way, not only at the end.
+    EXPECT_GT(places.size(), 20);
+    EXPECT_TRUE(box->accessibleDescription().startsWith(describePicture(window->core().s)));
 }
 
 TEST_F(EarWindow, WithoutTheSoundModuleTheToneSwitchSaysWhy)
