@@ -168,6 +168,36 @@ QFont fontFor(const FontSpec& font, int pixelSize)
 
 namespace {
 
+// The help text. The style draws no focus mark on a text box, so it gets a
+// ring of the highlight colour while it has the focus; without it, it looks
+// as before.
+class HelpText : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPlainTextEdit::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QPainter p(viewport());
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(viewport()->rect()).adjusted(1, 1, -1, -1));
+    }
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QPlainTextEdit::focusInEvent(event);
+        viewport()->update();
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QPlainTextEdit::focusOutEvent(event);
+        viewport()->update();
+    }
+};
+
 QWidget* makeWidget(const ControlSpec& row, QWidget* parent, const Surface* surface)
 {
     const QString text = captionOf(row);
@@ -199,8 +229,10 @@ QWidget* makeWidget(const ControlSpec& row, QWidget* parent, const Surface* surf
         return r;
     }
     case ControlKind::Memo: {
-        auto* m = new QPlainTextEdit(parent);
+        auto* m = new HelpText(parent);
         m->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        // Tab goes on to "Zurück" instead of typing into the help.
+        m->setTabChangesFocus(true);
         m->setPlainText(helpLines().join(QLatin1Char('\n')));
         return m;
     }

@@ -152,6 +152,13 @@ void EarMenu::say(const QString& text)
         device_->say(text);
 }
 
+void EarMenu::useDevice(std::unique_ptr<SoundDevice> device)
+{
+    device_ = std::move(device);
+    deviceTried_ = true;
+    soundOpen_ = false;
+}
+
 void EarMenu::followSlope()
 {
     if (soundOpen_)

@@ -34,6 +34,8 @@ public:
     // The last sentence said, as the live status holds it.
     QString lastSentence() const;
     QWidget* status() const { return status_; }
+    // Uses this device instead of the module's (tests listen this way).
+    void useDevice(std::unique_ptr<SoundDevice> device);
 
     QAction* toneAction() const { return tone_; }
     QAction* curveAction() const { return curve_; }

@@ -48,8 +48,8 @@ QString fileDialog(QWidget* parent, LessonMenu::Chooser kind)
 
 }  // namespace
 
-LessonMenu::LessonMenu(QWidget* window, QWidget* pictureBox, Session& core)
-    : QObject(window), window_(window), core_(core)
+LessonMenu::LessonMenu(QWidget* window, QWidget* pictureBox, Session& core, HeardStep heard)
+    : QObject(window), window_(window), core_(core), heard_(std::move(heard))
 {
     save_ = addCommand(QT_TRANSLATE_NOOP("LessonMenu", "Lektion speichern …"), LessonKeys[0], &LessonMenu::save);
     open_ = addCommand(QT_TRANSLATE_NOOP("LessonMenu", "Lektion öffnen …"), LessonKeys[1], &LessonMenu::open);
@@ -90,7 +90,12 @@ void LessonMenu::tell(const QString& text)
 
 bool LessonMenu::openFile(const QString& path)
 {
-    return openLessonFile(core_, path).isEmpty();
+    bool opened = false;
+    heard_([&] {
+        opened = openLessonFile(core_, path).isEmpty();
+        return opened ? Attempt::Open : Attempt::Other;
+    });
+    return opened;
 }
 
 bool LessonMenu::lessonOrSay(const char* nothingYet)

@@ -5,6 +5,8 @@
 // shortcuts that never reach the six command keys.
 #pragma once
 
+#include "lesson/announce.h"
+
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -18,7 +20,8 @@ class LessonMenu : public QObject {
 public:
     enum class Chooser { Save, Open, Pdf };
 
-    LessonMenu(QWidget* window, QWidget* pictureBox, Session& core);
+    // An opened file's lesson is said through `heard`.
+    LessonMenu(QWidget* window, QWidget* pictureBox, Session& core, HeardStep heard);
 
     static bool isLessonKey(const QKeyEvent& event);
 
@@ -54,6 +57,7 @@ private:
 
     QWidget* window_;
     Session& core_;
+    HeardStep heard_;
     QAction* save_;
     QAction* open_;
     QAction* print_;

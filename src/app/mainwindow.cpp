@@ -83,15 +83,16 @@ MainWindow::MainWindow(QWidget* parent, WindowBuild build)
     ui_.setDescriber([this] { return describedPicture(); });
     pictures_ = new PictureExport(box, core_.ZeichenFlaeche1);
     // During the ride and while a message is open the picture takes no drag.
+    const HeardStep heardStep = [this](const std::function<Attempt()>& step) { heard(step); };
     input_ = new PictureInput(box, core_, ui_, [this] { return designScale(); },
-                              [this] { return running_ || ui_.messageOpen(); });
+                              [this] { return running_ || ui_.messageOpen(); }, heardStep);
     scale_ = new WindowScale(this, box, QSize(DesignWidth, DesignHeight), [this](double k) { applyScale(k); });
     applyScale(1.0);
     markStart(profile_, "context menu and scale");
 
     keys_ = std::make_unique<KeyFilter>(
         core_.keys, this, [this] { return ui_.keyPreview(); }, [this] { run(OnKeydown); });
-    lessons_ = new LessonMenu(this, box, core_);
+    lessons_ = new LessonMenu(this, box, core_, heardStep);
     tasks_ = new TaskMenu(this, box, layout, core_);
     lessons_->setBeforeSave([this] { return tasks_->askName(); });
     ear_ = new EarMenu(this, box, core_, [this] { ui_.surfaceChanged(); });
@@ -126,12 +127,20 @@ QString MainWindow::describedPicture()
 
 void MainWindow::run(void (*handler)(Session&))
 {
+    heard([this, handler] {
+        handler(core_);
+        return EarMenu::attemptOf(handler, core_.s);
+    });
+}
+
+void MainWindow::heard(const std::function<Attempt()>& step)
+{
     const bool wasRunning = std::exchange(running_, true);
     const Moment before = momentOf(core_);
-    handler(core_);
+    const Attempt tried = step();
     running_ = wasRunning;
     if (ear_)
-        ear_->after(before, EarMenu::attemptOf(handler, core_.s));
+        ear_->after(before, tried);
     built(Control::ZeichenFlaeche1)->update();
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/qtui.h"
+#include "lesson/announce.h"
 #include "session/session.h"
 
 #include <QPointer>
@@ -93,6 +94,8 @@ private:
     void afterFirstPaint();
     // Runs a core handler and shows the picture it left.
     void run(void (*handler)(Session&));
+    // Runs a step and says what it changed: keys, buttons, drags and files alike.
+    void heard(const std::function<Attempt()>& step);
     // The picture in words, after the open task and its progress.
     QString describedPicture();
 

@@ -12,9 +12,9 @@
 #include <QWidget>
 
 PictureInput::PictureInput(QWidget* box, Session& core, QtUi& ui, std::function<double()> designScale,
-                           std::function<bool()> busy)
+                           std::function<bool()> busy, HeardStep heard)
     : QObject(box), box_(box), core_(core), ui_(ui), designScale_(std::move(designScale)),
-      busy_(std::move(busy))
+      busy_(std::move(busy)), heard_(std::move(heard))
 {
     box_->setMouseTracking(true);
     box_->setAttribute(Qt::WA_AcceptTouchEvents);
@@ -78,7 +78,15 @@ void PictureInput::move(QPointF pos)
         return;
     // The commands' own messages become the note: no box per step.
     ui_.holdMessages(true);
-    const DragOutcome out = dragTo(core_, held_, design(pos).x() - grabOffset_);
+    DragOutcome out;
+    heard_([&] {
+        out = dragTo(core_, held_, design(pos).x() - grabOffset_);
+        // A pointer move within one step is no attempt: it says nothing.
+        return out.steps > 0 || out.refused ? Attempt::Move : Attempt::Other;
+    });
+    // The last key of the same way would be refused: say so, as it would.
+    if (out.refused && out.steps > 0)
+        heard_([] { return Attempt::Move; });
     ui_.holdMessages(false);
     const QString said = ui_.takeHeldMessage();
     if (out.refused)
@@ -121,7 +129,10 @@ bool PictureInput::wheel(QWheelEvent* event)
 void PictureInput::zoomLevels(int levels)
 {
     for (int i = 0; i < std::abs(levels) && !busy_(); ++i)
-        zoomNotch(core_, levels > 0 ? 1 : -1);
+        heard_([&] {
+            zoomNotch(core_, levels > 0 ? 1 : -1);
+            return Attempt::Move;
+        });
 }
 
 // One finger drags as the mouse does; a second one turns it into a pinch.

@@ -5,6 +5,7 @@
 // closed hand while it holds one.
 #pragma once
 
+#include "lesson/announce.h"
 #include "lesson/directinput.h"
 
 #include <QObject>
@@ -21,9 +22,10 @@ struct Session;
 class PictureInput : public QObject {
 public:
     // `designScale` gives k, so widget pixels / k are design pixels; while
-    // `busy` (a ride, an open message) the picture takes no input.
+    // `busy` (a ride, an open message) the picture takes no input; every
+    // step a drag or a notch takes runs through `heard`.
     PictureInput(QWidget* box, Session& core, QtUi& ui, std::function<double()> designScale,
-                 std::function<bool()> busy);
+                 std::function<bool()> busy, HeardStep heard);
 
     DragPoint held() const { return held_; }
     // The note of the last drag a refused step ended; empty if none.
@@ -49,6 +51,7 @@ private:
     QtUi& ui_;
     std::function<double()> designScale_;
     std::function<bool()> busy_;
+    HeardStep heard_;
     DragPoint held_ = DragPoint::None;
     double grabOffset_ = 0;  // design pixels from the point's column to the pointer
     NotchCounter notches_;

@@ -153,7 +153,7 @@ Announcement announce(const Moment& before, const Session& c, Attempt tried)
     const Moment now = momentOf(c);
     if (!now.running)
         return {};
-    if (!before.running || before.momentan != now.momentan || before.funktion != now.funktion)
+    if (tried == Attempt::Open || !before.running || before.momentan != now.momentan || before.funktion != now.funktion)
         return {whereAmI(c)};
     if (tried == Attempt::Check)
         return checked(before, c, now);

@@ -10,8 +10,15 @@
 
 struct Session;
 
-// What a student tried with the event that was handled.
-enum class Attempt { Other, Move, Check };
+#include <functional>
+
+// What a student tried with the event that was handled; Open: a lesson file
+// replaced the state.
+enum class Attempt { Other, Move, Check, Open };
+
+// Runs a step of the lesson (it returns what was tried) and says what it
+// changed; the window gives one to everything that moves the lesson.
+using HeardStep = std::function<void(const std::function<Attempt()>& step)>;
 
 // What a sentence compares: the state a student can hear about.
 struct Moment {

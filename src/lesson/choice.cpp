@@ -13,6 +13,7 @@
 #include "scene/skier.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -194,7 +195,7 @@ void ButFuClick(Session& c)
         return;
     if (c.s.ownChosen && !takeOwnFunction(c))
         return;
-    c.s.panelMemo.open = false;
+    const bool fromPanel = std::exchange(c.s.panelMemo.open, false);
     showFunctionPanel(c, false);
     if (!lessonRunning(c))
         return;
@@ -202,6 +203,10 @@ void ButFuClick(Session& c)
     TalwedlerInit(c.s);
     StatusPruefen(c.s);
     redraw(c);
+    // Leaving the panel gives the keys back, as "Abbrechen" does: the focus
+    // may have passed its formula boxes, which stop them.
+    if (fromPanel)
+        c.ui.setKeyPreview(true);
     focusKeys(c);
 }
 
