@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -64,8 +65,8 @@ ClassDialog::ClassDialog(QWidget* parent, ClassOverview overview, std::function<
     slopes_->setAccessibleName(QCoreApplication::translate("ClassDialog", "Gefragte Steigungen"));
     fillTable();
     fillSlopes();
-    layout->addWidget(table_, 3);
-    layout->addWidget(slopes_, 1);
+    layout->addWidget(table_, 1);
+    layout->addWidget(slopes_);
     QStringList problems;
     for (const ClassProblem& p : overview_.problems)
         problems << p.file + QStringLiteral(": ") + p.reason;
@@ -87,7 +88,7 @@ ClassDialog::ClassDialog(QWidget* parent, ClassOverview overview, std::function<
         if (openStudent)
             openStudent(table_->item(row, 0)->data(Qt::UserRole).toString());
     });
-    resize(760, 560);
+    resize(760, 680);
 }
 
 void ClassDialog::fillTable()
@@ -117,6 +118,15 @@ void ClassDialog::fillSlopes()
         slopes_->setItem(i, 1, new NumberItem(QString::number(c.found), c.found));
         slopes_->setItem(i, 2, new NumberItem(QString::number(c.firstTry), c.firstTry));
     }
+    // A task asks a handful of slopes: all of them in view without
+    // scrolling; the students' table takes the rest of the height.
+    constexpr int ShownSlopes = 10;
+    const int rows = std::min(slopes_->rowCount(), ShownSlopes);
+    slopes_->resizeRowsToContents();
+    int height = slopes_->horizontalHeader()->sizeHint().height() + 2 * slopes_->frameWidth();
+    for (int i = 0; i < rows; ++i)
+        height += slopes_->rowHeight(i);
+    slopes_->setFixedHeight(height);
 }
 
 void ClassDialog::exportTo(const char* title, const char* filter, const char* name,

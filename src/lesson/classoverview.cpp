@@ -192,5 +192,6 @@ QByteArray classCsv(const ClassOverview& o)
 QString writeClassCsv(const ClassOverview& o, const QString& path)
 {
     const QByteArray bytes = classCsv(o);
-    return saveSafely(path, [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); }).text();
+    return saveSafely(path, [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); }, Replaces::NoLesson)
+        .text();
 }

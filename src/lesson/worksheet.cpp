@@ -161,8 +161,7 @@ QPageLayout worksheetPageLayout()
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
 }
 
-QString writePagesPdf(const QString& path, const QString& title, const std::function<void(QPagedPaintDevice&)>& paint,
-                      Replaces replaces)
+QString writePagesPdf(const QString& path, const QString& title, const std::function<void(QPagedPaintDevice&)>& paint)
 {
     return saveSafely(path, [&](QIODevice& file) {
                QPdfWriter writer(&file);
@@ -172,12 +171,11 @@ QString writePagesPdf(const QString& path, const QString& title, const std::func
                writer.setCreator(QStringLiteral("Talwedler"));
                paint(writer);
                return true;
-           }, replaces)
+           }, Replaces::NoLesson)
         .text();
 }
 
 QString writeWorksheetPdf(const ProgramState& s, bool solutions, const QString& path)
 {
-    return writePagesPdf(path, worksheetTitle(solutions), [&](QPagedPaintDevice& w) { paintWorksheet(w, s, solutions); },
-                         Replaces::NoLesson);
+    return writePagesPdf(path, worksheetTitle(solutions), [&](QPagedPaintDevice& w) { paintWorksheet(w, s, solutions); });
 }

@@ -5,7 +5,6 @@
 #pragma once
 
 #include "base/state.h"
-#include "lesson/safewrite.h"
 
 #include <QPageLayout>
 #include <QString>
@@ -19,9 +18,8 @@ QString worksheetTitle(bool solutions);
 // A4 portrait without margins: the sheet keeps its own inside the page.
 QPageLayout worksheetPageLayout();
 // One A4 PDF page set (300 dpi, title, creator) painted by `paint`, written
-// through the safe writer; the error text, or empty.
-QString writePagesPdf(const QString& path, const QString& title, const std::function<void(QPagedPaintDevice&)>& paint,
-                      Replaces replaces = Replaces::Any);
+// through the safe writer, never over a lesson; the error text, or empty.
+QString writePagesPdf(const QString& path, const QString& title, const std::function<void(QPagedPaintDevice&)>& paint);
 
 // The scene as the sheet shows it, drawn anew onto surface: the print
 // palette, numbers and the own formula in the sheet's language.

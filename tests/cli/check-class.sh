@@ -57,6 +57,15 @@ run --klasse "$work/empty" --pdf "$work/empty.pdf"
 grep -q 'keine Schülerdatei' "$work/err" || fail "empty folder: reason"
 [ ! -e "$work/empty.pdf" ] || fail "empty folder: a file was written"
 
+# A table or page named like a student's lesson never replaces it.
+cp "$folder/ada.talwedler" "$work/ada.talwedler"
+for out in --csv --pdf; do
+  run --klasse "$folder" $out "$work/ada.talwedler"
+  [ $rc -eq 1 ] || fail "$out onto a lesson: exit $rc"
+  grep -q 'ada.talwedler“ ist eine Talwedler-Lektion' "$work/err" || fail "$out onto a lesson: reason"
+  cmp -s "$folder/ada.talwedler" "$work/ada.talwedler" || fail "$out onto a lesson: the lesson changed"
+done
+
 run --csv "$work/x.csv"
 [ $rc -eq 2 ] || fail "--csv alone: exit $rc"
 echo "class overview: ok"

@@ -12,7 +12,9 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTableWidget>
+#include <QTest>
 #include <QTemporaryDir>
 
 namespace {
@@ -71,6 +73,27 @@ TEST_F(TaskWindow, OverviewTableSortsByNumber)
     EXPECT_EQ(t->item(2, 1)->text(), "10 von 12");
     t->sortByColumn(0, Qt::DescendingOrder);
     EXPECT_EQ(t->item(0, 0)->text(), "S9");
+}
+
+// Every asked slope of a task is in view without scrolling, beside a
+// full class; the students' table keeps room for several rows.
+TEST_F(TaskWindow, OverviewShowsEveryAskedSlopeAtOnce)
+{
+    ClassOverview o;
+    for (int i = 0; i < 30; ++i)
+        o.rows.push_back({QStringLiteral("S%1").arg(i), i % 9, 8, i % 3, false, QDateTime(), QString()});
+    for (int i = 0; i < 8; ++i)
+        o.slopes.push_back({QStringLiteral("x = %1").arg(i - 3), 30 - i, 20 - 2 * i});
+    ClassDialog dialog(window.get(), o, {});
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QTableWidget* slopes = dialog.slopeTable();
+    ASSERT_EQ(slopes->rowCount(), 8);
+    EXPECT_EQ(slopes->verticalScrollBar()->maximum(), 0);
+    const QRect last = slopes->visualItemRect(slopes->item(7, 0));
+    EXPECT_TRUE(slopes->viewport()->rect().contains(last)) << last.y() << "+" << last.height();
+    QTableWidget* students = dialog.table();
+    EXPECT_GE(students->viewport()->height(), 4 * students->rowHeight(0));
 }
 
 }  // namespace
