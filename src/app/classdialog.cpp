@@ -122,7 +122,6 @@ void ClassDialog::fillSlopes()
     // scrolling; the students' table takes the rest of the height.
     constexpr int ShownSlopes = 10;
     const int rows = std::min(slopes_->rowCount(), ShownSlopes);
-    slopes_->resizeRowsToContents();
     int height = slopes_->horizontalHeader()->sizeHint().height() + 2 * slopes_->frameWidth();
     for (int i = 0; i < rows; ++i)
         height += slopes_->rowHeight(i);

@@ -11,6 +11,7 @@
 #include "lesson/taskrun.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -73,6 +74,46 @@ TEST_F(TaskWindow, OverviewTableSortsByNumber)
     EXPECT_EQ(t->item(2, 1)->text(), "10 von 12");
     t->sortByColumn(0, Qt::DescendingOrder);
     EXPECT_EQ(t->item(0, 0)->text(), "S9");
+}
+
+// A double click on a student opens that lesson in a window of its own
+// that only shows it: the student's Xo, and no saving over the file.
+TEST_F(TaskWindow, DoubleClickShowsTheStudentsLessonReadOnly)
+{
+    QTemporaryDir dir;
+    showWindow();
+    QTest::mouseClick(find("ButStart1"), Qt::LeftButton);
+    const QString task = dir.filePath(QStringLiteral("aufgabe.talwedler"));
+    ASSERT_EQ(saveTaskFile(window->core().s, {QStringLiteral("Breiten"), QString(), {10, 5}, true, false}, task), QString());
+    ASSERT_TRUE(window->lessonMenu().openFile(task));
+    QTest::keyClick(window.get(), Qt::Key_Right);
+    const double studentXo = window->core().s.Xo;
+    window->taskMenu().setNameAsker([] { return QStringLiteral("Ada"); });
+    const QString saved = dir.filePath(QStringLiteral("ada.talwedler"));
+    window->lessonMenu().setFileChooser([saved](LessonMenu::Chooser) { return saved; });
+    window->lessonMenu().saveAction()->trigger();
+    ASSERT_TRUE(QFile::exists(saved));
+
+    window->taskMenu().showClass(dir.path());
+    auto* dialog = window->findChild<ClassDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    QTableWidget* t = dialog->table();
+    ASSERT_EQ(t->rowCount(), 1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    const QRect cell = t->visualItemRect(t->item(0, 0));
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, cell.center());
+    MainWindow* shown = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = dynamic_cast<MainWindow*>(w); m && m != window.get() && m->isVisible())
+            shown = m;
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->windowTitle(), "Ada – nur ansehen");
+    EXPECT_DOUBLE_EQ(shown->core().s.Xo, studentXo);
+    EXPECT_FALSE(shown->lessonMenu().saveAction()->isEnabled());
+    shown->close();
+    dialog->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // Every asked slope of a task is in view without scrolling, beside a
