@@ -72,13 +72,13 @@ class Server:
         self.process.wait(10)
         shutil.rmtree(self.folder, ignore_errors=True)
 
-    def record(self, seconds, then=None):
+    def record(self, seconds, then=None, lead=0.1):
         """Both channels of what the sink plays in the next `seconds`; `then`
-        runs once the recording has begun."""
+        runs once the first `lead` seconds are recorded."""
         rec = subprocess.Popen(["parec", "-d", "t.monitor", "--raw", "--format=s16le", f"--rate={RATE}",
                                 "--channels=2", "--latency-msec=20"], env=self.env, stdout=subprocess.PIPE)
         wanted = int(seconds * RATE) * 4
-        data = rec.stdout.read(RATE // 10 * 4)
+        data = rec.stdout.read(int(lead * RATE) * 4)
         if then:
             then()
         while len(data) < wanted:

@@ -12,8 +12,10 @@ namespace speech {
 
 namespace {
 
-// How long the window waits for the engine's first answer.
-constexpr int OpenLimitMs = 5000;
+// How long the window waits for the engine's answer. The engine lists
+// every voice of speech-dispatcher first: espeak-ng's 13,000 took 4 to 6 s
+// on a busy two-core machine.
+constexpr int OpenLimitMs = 10000;
 // How long closing waits for the speech thread to end.
 constexpr int CloseWaitMs = 1000;
 
