@@ -72,10 +72,7 @@ class SpeechServer:
                 os.kill(pid, signal.SIGTERM)
             except ProcessLookupError:
                 pass
-        if os.environ.get("KEEP_SPEECHD"):
-            print("kept", self.folder)
-        else:
-            shutil.rmtree(self.folder, ignore_errors=True)
+        shutil.rmtree(self.folder, ignore_errors=True)
 
 
 def quiet(server, seconds=10):
