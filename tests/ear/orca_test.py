@@ -18,7 +18,7 @@ import sys
 import tempfile
 import time
 
-from realrun import Display, fail, key, start_lesson_one
+from realrun import Display, ended, fail, key, start_lesson_one
 from sound_test import Server, status
 from speech_test import SpeechServer
 
@@ -90,8 +90,7 @@ def main():
         with Orca(env) as orca:
             # Orca reads the desktop for a while after it says it is on.
             time.sleep(5)
-            program = start_lesson_one(binary, display, env)
-            try:
+            with ended(start_lesson_one(binary, display, env)):
                 if not orca.spoken(lambda text: text == "Talwedler frame.", 20):
                     fail("Orca did not present the window")
                 time.sleep(2)
@@ -100,9 +99,6 @@ def main():
                 time.sleep(2)
                 display.xdotool("key", "--delay", "150", "KP_Insert+KP_Enter", "KP_Insert+KP_Enter")
                 time.sleep(3)
-            finally:
-                program.terminate()
-                program.wait(10)
             spoken = orca.stop()
     print("Orca spoke:", spoken)
     window = spoken.index("Talwedler frame.")

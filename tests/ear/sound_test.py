@@ -141,21 +141,28 @@ def lesson_one(binary, server, display):
         program.wait(10)
 
 
+def tenths(left, right, what):
+    """Where a played curve sounds (first and last frame), and its pitch at
+    each tenth in between."""
+    loud = [i for i in range(0, len(left) - RATE // 20, RATE // 100) if loudness(left[i:i + RATE // 100]) > 0.02
+            or loudness(right[i:i + RATE // 100]) > 0.02]
+    if not loud:
+        fail(f"no {what} recorded")
+    first, last = loud[0], loud[-1] + RATE // 100
+    span = last - first
+    heard = []
+    for k in range(1, 10):
+        mid = first + span * k // 10
+        both = [(a + b) for a, b in zip(left[mid - RATE // 40:mid + RATE // 40], right[mid - RATE // 40:mid + RATE // 40])]
+        heard.append(strongest(both))
+    return first, last, heard
+
+
 def curve(binary, server, display):
     program = start_lesson_one(binary, display, server.env, ["--funktion", "x^2", "--von", "-2", "--bis", "2"])
     try:
         left, right = server.record(3.8, then=lambda: key(display, "ctrl+k"))
-        loud = [i for i in range(0, len(left) - RATE // 20, RATE // 100) if loudness(left[i:i + RATE // 100]) > 0.02
-                or loudness(right[i:i + RATE // 100]) > 0.02]
-        if not loud:
-            fail("no curve recorded")
-        first, last = loud[0], loud[-1] + RATE // 100
-        span = last - first
-        heard = []
-        for k in range(1, 10):
-            mid = first + span * k // 10
-            both = [(a + b) for a, b in zip(left[mid - RATE // 40:mid + RATE // 40], right[mid - RATE // 40:mid + RATE // 40])]
-            heard.append(strongest(both))
+        first, last, heard = tenths(left, right, "curve")
         print("curve pitches at tenths of x^2 on -2 .. 2:", " ".join(f"{h:.0f}" for h in heard))
         low = heard.index(min(heard))
         if not (3 <= low <= 5 and all(a > b for a, b in zip(heard[:low], heard[1:low + 1]))
@@ -200,17 +207,7 @@ def derivative(binary, server, display):
             fail(f"the lesson file did not open with its trace: {said!r}")
         display.focus_window("Talwedler")
         left, right = server.record(3.8, then=lambda: key(display, "ctrl+d"))
-        loud = [i for i in range(0, len(left) - RATE // 20, RATE // 100) if loudness(left[i:i + RATE // 100]) > 0.02
-                or loudness(right[i:i + RATE // 100]) > 0.02]
-        if not loud:
-            fail("no derivative recorded")
-        first, last = loud[0], loud[-1] + RATE // 100
-        span = last - first
-        heard = []
-        for k in range(1, 10):
-            mid = first + span * k // 10
-            both = [(a + b) for a, b in zip(left[mid - RATE // 40:mid + RATE // 40], right[mid - RATE // 40:mid + RATE // 40])]
-            heard.append(strongest(both))
+        _, _, heard = tenths(left, right, "derivative")
         # Sounding from the first traced place to the last: f' = 2x by the
         # pitch rule of a curve, 200 Hz at the view's bottom (-4), 1600 at its top (4).
         expected = [200 * 2 ** (3 * (2 * (-1.5 + 0.3 * k) + 4) / 8) for k in range(1, 10)]

@@ -17,7 +17,7 @@ import sys
 import tempfile
 import time
 
-from realrun import Display, fail, key, start_lesson_one
+from realrun import Display, ended, fail, key, start_lesson_one
 from sound_test import RATE, Server, loudness, status
 
 CONFIG = """LogLevel 3
@@ -107,8 +107,7 @@ def main():
     binary = sys.argv[1]
     with Server() as server, SpeechServer(server.env) as speech, Display() as display:
         env = dict(server.env, SPEECHD_ADDRESS="unix_socket:" + speech.socket)
-        program = start_lesson_one(binary, display, env)
-        try:
+        with ended(start_lesson_one(binary, display, env)):
             said = switch_on(display)
             if said != "Vorlesen an.":
                 fail(f"speech did not start: {said!r}")
@@ -124,9 +123,6 @@ def main():
                 fail("not silent before Right")
             if after < 0.03:
                 fail("no speech in the second after Right")
-        finally:
-            program.terminate()
-            program.wait(10)
     print("ok")
 
 
