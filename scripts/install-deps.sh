@@ -76,6 +76,7 @@ pulseaudio-utils             # parec records what the program played
 dbus-daemon                  # dbus-run-session: a private session bus
 at-spi2-core                 # the accessibility bus on that session
 python3-pyatspi              # listens to the accessibility bus in a test
+orca                         # a real screen reader in a real-window test
 EOF
 )
 

@@ -490,6 +490,10 @@
         <source>Die eingetragene Ableitung, Punkte: %1.</source>
         <translation>The derivative entered, points: %1.</translation>
     </message>
+    <message>
+        <source>Vorlesen wird gestartet …</source>
+        <translation>Reading aloud is starting …</translation>
+    </message>
 </context>
 <context>
     <name>Extension</name>

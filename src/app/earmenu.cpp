@@ -148,7 +148,7 @@ QString EarMenu::lastSentence() const
 void EarMenu::say(const QString& text)
 {
     status_->setAccessibleName(text);
-    if (speech_->isChecked() && device_)
+    if (speaking_ && speech_->isChecked())
         device_->say(text);
 }
 
@@ -157,6 +157,9 @@ void EarMenu::useDevice(std::unique_ptr<SoundDevice> device)
     device_ = std::move(device);
     deviceTried_ = true;
     soundOpen_ = false;
+    speaking_ = false;
+    speechOpening_ = false;
+    speech_->setChecked(false);
 }
 
 void EarMenu::followSlope()
@@ -199,21 +202,43 @@ void EarMenu::switchTone()
 
 void EarMenu::switchSpeech()
 {
-    if (speech_->isChecked()) {
-        if (!deviceTried_) {
-            deviceTried_ = true;
-            device_ = loadSoundDevice();
-        }
-        const SoundDevice::Problem p = device_ ? device_->openSpeech() : SoundDevice::Problem::NoModule;
-        if (p != SoundDevice::Problem::None) {
-            speech_->setChecked(false);
-            speech_->setText(QCoreApplication::translate("EarMenu", "Vorlesen (nicht möglich: %1)").arg(problemText(p)));
-            say(QCoreApplication::translate("EarMenu", "Vorlesen nicht möglich: %1").arg(problemText(p)));
-            return;
-        }
+    const int asked = ++speechAsked_;
+    speaking_ = false;
+    speechOpening_ = false;
+    if (!speech_->isChecked()) {
+        speech_->setText(QCoreApplication::translate("EarMenu", "Vorlesen"));
+        say(QCoreApplication::translate("EarMenu", "Vorlesen aus."));
+        return;
     }
+    if (!deviceTried_) {
+        deviceTried_ = true;
+        device_ = loadSoundDevice();
+    }
+    if (!device_) {
+        speechOpened(SoundDevice::Problem::NoModule);
+        return;
+    }
+    speechOpening_ = true;
+    device_->openSpeech([this, asked](SoundDevice::Problem p) {
+        if (asked == speechAsked_ && speechOpening_)
+            speechOpened(p);
+    });
+    if (speechOpening_)
+        say(QCoreApplication::translate("EarMenu", "Vorlesen wird gestartet …"));
+}
+
+void EarMenu::speechOpened(SoundDevice::Problem p)
+{
+    speechOpening_ = false;
+    if (p != SoundDevice::Problem::None) {
+        speech_->setChecked(false);
+        speech_->setText(QCoreApplication::translate("EarMenu", "Vorlesen (nicht möglich: %1)").arg(problemText(p)));
+        say(QCoreApplication::translate("EarMenu", "Vorlesen nicht möglich: %1").arg(problemText(p)));
+        return;
+    }
+    speaking_ = true;
     speech_->setText(QCoreApplication::translate("EarMenu", "Vorlesen"));
-    say(speech_->isChecked() ? QCoreApplication::translate("EarMenu", "Vorlesen an.") : QCoreApplication::translate("EarMenu", "Vorlesen aus."));
+    say(QCoreApplication::translate("EarMenu", "Vorlesen an."));
 }
 
 void EarMenu::playCurve()

@@ -48,6 +48,7 @@ private:
     void say(const QString& text);
     void switchTone();
     void switchSpeech();
+    void speechOpened(SoundDevice::Problem p);
     void playCurve();
     void playDerivative();
     // Plays a curve's points in the picture's view, then says the sentence.
@@ -69,4 +70,9 @@ private:
     std::unique_ptr<SoundDevice> device_;
     bool deviceTried_ = false;
     bool soundOpen_ = false;
+    // Speech speaks only once its engine answered; an answer to an earlier
+    // switch (switched off since) is not announced.
+    bool speaking_ = false;
+    bool speechOpening_ = false;
+    int speechAsked_ = 0;
 };

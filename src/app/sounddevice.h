@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,8 +23,12 @@ public:
     virtual void playOnce(std::vector<float> stereo) = 0;
     // Samples of the stream the device has been given so far, per channel.
     virtual long long framesGiven() const = 0;
-    // Opens the speech engine; Problem::None when it can speak.
-    virtual Problem openSpeech() = 0;
+    // Opens the speech engine and tells `done`, on the window's thread,
+    // Problem::None when it can speak: at once when it already can, else
+    // later, within a few seconds even when the speech server does not
+    // answer. Never blocks.
+    virtual void openSpeech(std::function<void(Problem)> done) = 0;
+    // Never blocks; said only once the engine is open.
     virtual void say(const QString& text) = 0;
 };
 

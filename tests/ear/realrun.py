@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Shared by the real-window tests of sound and screen reader: an Xvfb of
 their own, keys through xdotool, controls found on the accessibility bus."""
+import contextlib
 import subprocess
 import sys
 import tempfile
@@ -106,3 +107,13 @@ def start_lesson_one(binary, display, env, args=()):
     time.sleep(0.5)
     display.focus_window("Talwedler")
     return program
+
+
+@contextlib.contextmanager
+def ended(program):
+    """The program, ended on leaving."""
+    try:
+        yield program
+    finally:
+        program.terminate()
+        program.wait(10)

@@ -3,9 +3,10 @@
 """What the program really plays: a private PulseAudio server with a null
 sink, the program in a real window with the tone on, and parec recording
 the sink's monitor. The recording must carry the slope's pitch before and
-after a command, and "Kurve anhören" for x^2 on -2 .. 2 must fall, then
-rise. Run under dbus-run-session (the controls are found on the
-accessibility bus).
+after a command, "Kurve anhören" for x^2 on -2 .. 2 must fall, then
+rise, and "Ableitung anhören" of traced points of f'(x) = 2x must rise.
+Run under dbus-run-session (the controls are found on the accessibility
+bus).
 
 usage: dbus-run-session -- sound_test.py BUILD/talwedler
 """
@@ -72,13 +73,13 @@ class Server:
         self.process.wait(10)
         shutil.rmtree(self.folder, ignore_errors=True)
 
-    def record(self, seconds, then=None):
+    def record(self, seconds, then=None, lead=0.1):
         """Both channels of what the sink plays in the next `seconds`; `then`
-        runs once the recording has begun."""
+        runs once the first `lead` seconds are recorded."""
         rec = subprocess.Popen(["parec", "-d", "t.monitor", "--raw", "--format=s16le", f"--rate={RATE}",
                                 "--channels=2", "--latency-msec=20"], env=self.env, stdout=subprocess.PIPE)
         wanted = int(seconds * RATE) * 4
-        data = rec.stdout.read(RATE // 10 * 4)
+        data = rec.stdout.read(int(lead * RATE) * 4)
         if then:
             then()
         while len(data) < wanted:
@@ -140,21 +141,28 @@ def lesson_one(binary, server, display):
         program.wait(10)
 
 
+def tenths(left, right, what):
+    """Where a played curve sounds (first and last frame), and its pitch at
+    each tenth in between."""
+    loud = [i for i in range(0, len(left) - RATE // 20, RATE // 100) if loudness(left[i:i + RATE // 100]) > 0.02
+            or loudness(right[i:i + RATE // 100]) > 0.02]
+    if not loud:
+        fail(f"no {what} recorded")
+    first, last = loud[0], loud[-1] + RATE // 100
+    span = last - first
+    heard = []
+    for k in range(1, 10):
+        mid = first + span * k // 10
+        both = [(a + b) for a, b in zip(left[mid - RATE // 40:mid + RATE // 40], right[mid - RATE // 40:mid + RATE // 40])]
+        heard.append(strongest(both))
+    return first, last, heard
+
+
 def curve(binary, server, display):
     program = start_lesson_one(binary, display, server.env, ["--funktion", "x^2", "--von", "-2", "--bis", "2"])
     try:
         left, right = server.record(3.8, then=lambda: key(display, "ctrl+k"))
-        loud = [i for i in range(0, len(left) - RATE // 20, RATE // 100) if loudness(left[i:i + RATE // 100]) > 0.02
-                or loudness(right[i:i + RATE // 100]) > 0.02]
-        if not loud:
-            fail("no curve recorded")
-        first, last = loud[0], loud[-1] + RATE // 100
-        span = last - first
-        heard = []
-        for k in range(1, 10):
-            mid = first + span * k // 10
-            both = [(a + b) for a, b in zip(left[mid - RATE // 40:mid + RATE // 40], right[mid - RATE // 40:mid + RATE // 40])]
-            heard.append(strongest(both))
+        first, last, heard = tenths(left, right, "curve")
         print("curve pitches at tenths of x^2 on -2 .. 2:", " ".join(f"{h:.0f}" for h in heard))
         low = heard.index(min(heard))
         if not (3 <= low <= 5 and all(a > b for a, b in zip(heard[:low], heard[1:low + 1]))
@@ -170,11 +178,57 @@ def curve(binary, server, display):
         program.wait(10)
 
 
+# Lesson 2 on x^2 with seven points of f'(x) = 2x traced from -1.5 to 1.5.
+TRACED = """{
+  "format": 1, "programm": "Talwedler", "lektion": 2, "funktion": 6,
+  "Xo": "0", "X": "0", "DeltaX": "0", "Gespiegelt": false, "SchrittStufe": 7,
+  "fenster": {"XMin": "-2", "XMax": "2", "YMin": "-4", "YMax": "4"},
+  "Fahrtrichtung": "1", "Blickrichtung": "1", "TalwedlerGroesse": "0.65", "LaengeX": 0, "LaengeXo": 0,
+  "TalwedlerSichtbar": true, "VerlaengerungSichtbar": true, "RasterX": "1", "RasterY": "1", "NullLinie": true,
+  "Loesungen": [[], [], [], [], [], []],
+  "Guthaben": 0, "ComputerRechnet": false,
+  "ableitung": [%s],
+  "eigeneFunktion": {"formel": "x^2", "dezimalzeichen": ".", "von": "-2", "bis": "2"}
+}"""
+
+
+def derivative(binary, server, display):
+    folder = tempfile.mkdtemp(prefix="talwedler-trace-")
+    lesson = os.path.join(folder, "trace.talwedler")
+    places = [x / 2 for x in range(-3, 4)]
+    with open(lesson, "w") as out:
+        out.write(TRACED % ", ".join(f'{{"x": "{x}", "m": "{2 * x}", "markiert": true}}' for x in places))
+    env = dict(server.env, DISPLAY=display.name, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+               LANG="de_DE.UTF-8", LC_ALL="de_DE.UTF-8", LANGUAGE="de")
+    program = subprocess.Popen([binary, lesson], env=env)
+    try:
+        said = status(lambda text: text.startswith("Lektion 2"), seconds=20)
+        if "7 Punkte der Ableitung" not in said:
+            fail(f"the lesson file did not open with its trace: {said!r}")
+        display.focus_window("Talwedler")
+        left, right = server.record(3.8, then=lambda: key(display, "ctrl+d"))
+        _, _, heard = tenths(left, right, "derivative")
+        # Sounding from the first traced place to the last: f' = 2x by the
+        # pitch rule of a curve, 200 Hz at the view's bottom (-4), 1600 at its top (4).
+        expected = [200 * 2 ** (3 * (2 * (-1.5 + 0.3 * k) + 4) / 8) for k in range(1, 10)]
+        print("derivative pitches at tenths of -1.5 .. 1.5:", " ".join(f"{h:.0f}" for h in heard),
+              "expected:", " ".join(f"{e:.0f}" for e in expected))
+        if not all(a < b for a, b in zip(heard, heard[1:])):
+            fail("the traced derivative's pitch does not rise")
+        if any(abs(h - e) > 0.05 * e for h, e in zip(heard, expected)):
+            fail("the traced derivative's pitch is not f'(x) = 2x")
+    finally:
+        program.terminate()
+        program.wait(10)
+        shutil.rmtree(folder, ignore_errors=True)
+
+
 def main():
     binary = sys.argv[1]
     with Server() as server, Display() as display:
         lesson_one(binary, server, display)
         curve(binary, server, display)
+        derivative(binary, server, display)
     print("ok")
 
 

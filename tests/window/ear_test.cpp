@@ -31,7 +31,7 @@ public:
     void setTone(double hz) override { tones.push_back(hz); }
     void playOnce(std::vector<float>) override { ++earcons; }
     long long framesGiven() const override { return 0; }
-    Problem openSpeech() override { return Problem::None; }
+    void openSpeech(std::function<void(Problem)> done) override { done(Problem::None); }
     void say(const QString& text) override { spoken << text; }
 
     std::vector<double> tones;

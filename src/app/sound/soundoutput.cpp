@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sound module: the tone and the one-off sounds synthesised
-// (math/tone) into a QAudioSink, and speech through QTextToSpeech. Loaded
-// by app/soundloader on first use.
+// (math/tone) into a QAudioSink, and speech through QTextToSpeech on a
+// thread of its own (sound/speechthread). Loaded by app/soundloader on
+// first use.
 #include "app/sounddevice.h"
+#include "app/sound/speechthread.h"
 #include "math/tone.h"
 
 #include <QAudioFormat>
@@ -10,7 +12,6 @@
 #include <QElapsedTimer>
 #include <QIODevice>
 #include <QMediaDevices>
-#include <QTextToSpeech>
 #include <QTimer>
 
 #include <algorithm>
@@ -102,17 +103,11 @@ public:
         topUp();
     }
     long long framesGiven() const override { return synthesis_.framesGiven(); }
-    Problem openSpeech() override
+    void openSpeech(std::function<void(Problem)> done) override
     {
-        if (!speech_)
-            speech_ = std::make_unique<QTextToSpeech>(QStringLiteral("speechd"));
-        return speech_->state() == QTextToSpeech::Error ? Problem::NoSpeech : Problem::None;
+        speech_.open([done = std::move(done)](bool ready) { done(ready ? Problem::None : Problem::NoSpeech); });
     }
-    void say(const QString& text) override
-    {
-        if (speech_ && speech_->state() != QTextToSpeech::Error)
-            speech_->say(text);
-    }
+    void say(const QString& text) override { speech_.say(text); }
     ~QtSound() override
     {
         feed_.stop();
@@ -142,7 +137,7 @@ private:
     QIODevice* stream_ = nullptr;  // owned by the sink
     QTimer feed_;
     QElapsedTimer clock_;
-    std::unique_ptr<QTextToSpeech> speech_;
+    speech::SpeechThread speech_;
 };
 
 }  // namespace

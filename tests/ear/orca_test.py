@@ -1,0 +1,115 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""What Orca, a real screen reader, says: Orca with a debug file, a private
+speech-dispatcher and PulseAudio (as in speech_test), the program in a real
+window. After Right, Orca speaks the focused key; the status's sentence it
+speaks when asked with its "speak the status bar" command (Orca+KP_Enter
+twice). Orca 43 does not speak the status's name changes on its own: it
+presents name changes of the focused object only. Run under
+dbus-run-session.
+
+usage: dbus-run-session -- orca_test.py BUILD/talwedler
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+from realrun import Display, ended, fail, key, start_lesson_one
+from sound_test import Server, status
+from speech_test import SpeechServer
+
+
+class Orca:
+    """Orca with preferences of its own, its debug output in a file."""
+
+    def __init__(self, env):
+        self.env = env
+
+    def __enter__(self):
+        self.folder = tempfile.mkdtemp(prefix="talwedler-orca-")
+        self.debug = os.path.join(self.folder, "debug.out")
+        self.process = subprocess.Popen(
+            ["orca", "--replace", "--user-prefs", os.path.join(self.folder, "prefs"), "--debug-file", self.debug],
+            env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.read = 0
+        if not self.spoken(lambda text: text == "Screen reader on.", 30):
+            self.__exit__()
+            fail("Orca did not start")
+        return self
+
+    def stop(self):
+        """Ends Orca; every sentence it spoke, in order. Orca writes its debug
+        file through a buffer, flushed as it ends."""
+        self.process.terminate()
+        try:
+            self.process.wait(20)
+        except subprocess.TimeoutExpired:
+            pass
+        with open(self.debug, "rb") as log:
+            return re.findall(r"SPEECH OUTPUT: '(.*?)'\{", log.read().decode("utf-8", errors="replace"))
+
+    def __exit__(self, *exc):
+        self.process.terminate()
+        try:
+            self.process.wait(10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait(10)
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    def spoken(self, wanted, seconds=15):
+        """The first sentence Orca speaks from now on that is wanted, waiting
+        up to `seconds`; None if none."""
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            try:
+                with open(self.debug, "rb") as log:
+                    log.seek(self.read)
+                    text = log.read()
+            except FileNotFoundError:
+                text = b""
+            # Only whole lines; the rest is read again next time.
+            whole = text[:text.rfind(b"\n") + 1]
+            self.read += len(whole)
+            whole = whole.decode("utf-8", errors="replace")
+            for sentence in re.findall(r"SPEECH OUTPUT: '(.*?)'\{", whole):
+                if wanted(sentence):
+                    return sentence
+            time.sleep(0.2)
+        return None
+
+
+def main():
+    binary = sys.argv[1]
+    with Server() as server, SpeechServer(server.env) as speech, Display() as display:
+        env = dict(server.env, SPEECHD_ADDRESS="unix_socket:" + speech.socket, DISPLAY=display.name)
+        with Orca(env) as orca:
+            # Orca reads the desktop for a while after it says it is on.
+            time.sleep(5)
+            with ended(start_lesson_one(binary, display, env)):
+                if not orca.spoken(lambda text: text == "Talwedler frame.", 20):
+                    fail("Orca did not present the window")
+                time.sleep(2)
+                key(display, "Right")
+                status(lambda text: text.startswith("Xo 10,5"))
+                time.sleep(2)
+                display.xdotool("key", "--delay", "150", "KP_Insert+KP_Enter", "KP_Insert+KP_Enter")
+                time.sleep(3)
+            spoken = orca.stop()
+    print("Orca spoke:", spoken)
+    window = spoken.index("Talwedler frame.")
+    if "Talwedler nach rechts." not in spoken[window:]:
+        fail("Orca said nothing of Right")
+    right = spoken.index("Talwedler nach rechts.", window)
+    asked = [text for text in spoken[right:] if text.endswith("statusbar.")]
+    if not asked or not asked[0].startswith("Xo 10,5, X 20,5, f(Xo) 2,205, f(X) 8,405"):
+        fail(f"Orca did not speak the status's sentence: {asked!r}")
+    print("ok")
+
+
+if __name__ == "__main__":
+    main()
