@@ -4,12 +4,15 @@
 #include "lesson/commands.h"
 #include "lesson/lessonfields.h"
 #include "lesson/lessonopen.h"
+#include "lesson/worksheet.h"
 #include "navigation/moves.h"
 #include "recorder.h"
 #include "session/session.h"
 #include "state_checks.h"
 
+#include <QBuffer>
 #include <QByteArray>
+#include <QPdfWriter>
 #include <QHashFunctions>
 #include <iterator>
 #include <random>
@@ -48,8 +51,28 @@ std::string roundTripBroken(const LessonFile& lesson)
     return {};
 }
 
-// Opens the lesson into a fresh program and runs a few commands, checking
-// the invariants after each step.
+// Both worksheets of the opened lesson, painted into memory; empty when
+// each gives a PDF. A low resolution keeps it quick: the page's layout is
+// worked out the same way, with fewer pixels in the picture.
+std::string sheetsBroken(const Session& c)
+{
+    for (bool solutions : {false, true}) {
+        QBuffer pdf;
+        pdf.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter writer(&pdf);
+            writer.setResolution(72);
+            writer.setPageLayout(worksheetPageLayout());
+            paintWorksheet(writer, c.s, solutions);
+        }
+        if (!pdf.data().startsWith("%PDF"))
+            return solutions ? "no solution sheet" : "no student sheet";
+    }
+    return {};
+}
+
+// Opens the lesson into a fresh program, paints its worksheets and runs a
+// few commands, checking the invariants after each step.
 std::string openedBroken(const LessonFile& lesson, const QByteArray& input)
 {
     RecorderUi ui;
@@ -60,6 +83,8 @@ std::string openedBroken(const LessonFile& lesson, const QByteArray& input)
         return "an accepted file is refused when opened: " + refused.toStdString();
     if (const std::string why = stateViolations(c); !why.empty())
         return "after opening: " + why;
+    if (const std::string why = sheetsBroken(c); !why.empty())
+        return why;
     // The same bytes pick the same commands, so a finding can be replayed.
     std::minstd_rand pick(static_cast<std::uint_fast32_t>(qHash(input)) | 1u);
     std::string done;

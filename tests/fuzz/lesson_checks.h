@@ -9,7 +9,7 @@
 
 // Empty when every property holds, else what broke: a refused file names
 // its problem; an accepted one is written and read back to the same bytes,
-// opens into a program as the window opens it, and its state keeps the
-// command fuzzer's invariants, also after a few commands picked from the
-// bytes. Needs a QGuiApplication (the picture is drawn).
+// opens into a program as the window opens it, gives both worksheets, and
+// its state keeps the command fuzzer's invariants, also after a few
+// commands picked from the bytes. Needs a QGuiApplication (the picture is drawn).
 std::string checkLessonFile(const std::uint8_t* data, std::size_t size);
