@@ -81,12 +81,22 @@ TEST(AtomicFile, NameThatIsNotUtf8IsWrittenAsGiven)
     EXPECT_EQ(entries(folder), (std::set<QByteArray>{"m\xe4rz.talwedler", "\xff\xc3\xa4.talwedler"}));
 }
 
-TEST(AtomicFile, OldFileKeepsItsPermissionsAndALinkItsTarget)
-{
+// A file "alt" already at the name, in a scratch folder.
+class OldFile : public ::testing::Test {
+protected:
+    QByteArray written(const QByteArray& name)
+    {
+        const QByteArray target = scratch.path + '/' + name;
+        EXPECT_FALSE(writeText(pathFromNative(target), "alt"));
+        return target;
+    }
     ByteFolder scratch;
     const QByteArray& folder = scratch.path;
-    const QByteArray target = folder + "/ziel.csv";
-    ASSERT_FALSE(writeText(pathFromNative(target), "alt"));
+};
+
+TEST_F(OldFile, KeepsItsPermissionsAndALinkItsTarget)
+{
+    const QByteArray target = written("ziel.csv");
     ASSERT_EQ(::chmod(target.constData(), 0640), 0);
     ASSERT_EQ(::symlink("ziel.csv", (folder + "/verweis.csv").constData()), 0);
 
@@ -100,12 +110,9 @@ TEST(AtomicFile, OldFileKeepsItsPermissionsAndALinkItsTarget)
     EXPECT_EQ(entries(folder), (std::set<QByteArray>{"verweis.csv", "ziel.csv"}));
 }
 
-TEST(AtomicFile, FailedWriteLeavesTheOldFileAndNoScratchFile)
+TEST_F(OldFile, StaysWholeAfterAFailedWriteWithNoScratchFileLeft)
 {
-    ByteFolder scratch;
-    const QByteArray& folder = scratch.path;
-    const QByteArray target = folder + "/bl\xe4tt.pdf";
-    ASSERT_FALSE(writeText(pathFromNative(target), "alt"));
+    const QByteArray target = written("bl\xe4tt.pdf");
     const SaveProblem p = saveSafely(pathFromNative(target), [](QIODevice& file) {
         file.write("halb");
         return false;
