@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lesson/safewrite.h"
 
+#include "base/nativepath.h"
+#include "lesson/atomicfile.h"
 #include "lesson/filekind.h"
 #include "lesson/lessonfile.h"
 
@@ -10,7 +12,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <cerrno>
 #include <unistd.h>
 
@@ -22,7 +23,7 @@ QString folderReason(const QString& path)
     const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
     if (fileKind(folder) == FileKind::Missing)
         return QCoreApplication::translate("SafeWrite", "Den Ordner „%1“ gibt es nicht.").arg(folder);
-    if (::access(QFile::encodeName(folder).constData(), W_OK) != 0) {
+    if (::access(nativePath(folder).constData(), W_OK) != 0) {
         if (errno == EROFS)
             return QCoreApplication::translate("SafeWrite", "Der Ordner „%1“ liegt auf einem schreibgeschützten Datenträger: dort lässt sich nichts speichern.").arg(folder);
         return QCoreApplication::translate("SafeWrite", "In den Ordner „%1“ darfst du nicht schreiben: dir fehlt dort die Schreibberechtigung. Wähle einen anderen Ordner.").arg(folder);
@@ -87,16 +88,16 @@ SaveProblem saveSafely(const QString& path, const std::function<bool(QIODevice&)
         if (!p.place.isEmpty())
             return p;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    AtomicFile file(path);
+    if (!file.open()) {
         p.place = folderReason(path);
         p.system = file.errorString();
         return p;
     }
     p.step = SaveProblem::Step::Write;
-    if (!write(file)) {
-        p.system = file.error() != QFileDevice::NoError ? file.errorString() : QString();
-        file.cancelWriting();
+    if (!write(file.device())) {
+        p.system = file.errorString();
+        file.cancel();
         return p;
     }
     if (!file.commit()) {

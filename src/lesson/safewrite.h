@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every file the program writes (lessons, worksheets, pictures) goes
-// through a QSaveFile: the file at the path is replaced only once all of it
-// was written, and a failed save leaves the old file, or none, as it was.
+// through an AtomicFile, under the exact bytes of its name: the file at the
+// path is replaced only once all of it was written, and a failed save
+// leaves the old file, or none, as it was.
 // Only a regular file or a new name is written: a folder, pipe, device or
 // socket of that name is never replaced. One set of messages says why a
 // save failed, naming the file or folder.

@@ -95,7 +95,9 @@ std::size_t paintRows(Page& pg, const WorksheetTable& t, const TableShape& shape
     const int fit = std::max(1, int((pg.area.bottom() - top) / pg.mm(RowMm)) - 1);
     // Rows that fit on this page go into evenly filled groups.
     const int remaining = int(t.rows.size() - first);
-    const int groupsUsed = (remaining + fit - 1) / fit;
+    // No row at all (lesson 1 with both points together): no table, and no
+    // division by zero groups.
+    const int groupsUsed = std::max(1, (remaining + fit - 1) / fit);
     const int rowsPerGroup = groupsUsed > shape.groups ? fit : (remaining + groupsUsed - 1) / groupsUsed;
     const double groupWidth = shape.columns * shape.cellWidth + pg.mm(3);
     std::size_t row = first;

@@ -46,6 +46,14 @@ tr -d '\r' <"$work/en.csv" >"$work/en.txt"
 grep -qx '"Cem, Jr.",0 of 3,0,no,.*' "$work/en.txt" || fail "English row quoted: $(cat "$work/en.txt")"
 grep -qx 'Δx = 0.5,2,1' "$work/en.txt" || fail "English decimal point: $(cat "$work/en.txt")"
 
+# A CSV whose name is not UTF-8 (Latin-1 "ä") goes to exactly those bytes.
+csv=$(printf 'm\344rz.csv')
+run --klasse "$folder" --csv "$work/$csv"
+[ $rc -eq 0 ] || fail "CSV name not UTF-8: exit $rc"
+[ -f "$work/$csv" ] || fail "CSV name not UTF-8: no file of that byte name: $(ls "$work" | od -c | head -5)"
+[ ! -e "$work/$(printf 'm\357\277\275rz.csv')" ] || fail "CSV name not UTF-8: written as U+FFFD"
+cut_times ';' <"$work/$csv" | tr -d '\r' | diff "$work/de.want" - >&2 || fail "CSV name not UTF-8: content"
+
 run --klasse "$work/none" --csv "$work/none.csv"
 [ $rc -eq 1 ] || fail "missing folder: exit $rc"
 grep -q 'Den Ordner „.*none“ gibt es nicht.' "$work/err" || fail "missing folder: reason"

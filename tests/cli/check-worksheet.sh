@@ -1,7 +1,8 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The worksheet from the command line: no display needed, exit 0 and an A4
-# PDF, also from a lesson whose name is not UTF-8; the English names and
+# PDF, also from a lesson whose name is not UTF-8 and to a sheet name that
+# is not; the English names and
 # numbers with --language en; exit 1 with the reason, and no file, when the
 # lesson or the target is bad.
 # Usage: check-worksheet.sh BINARY LESSON
@@ -28,6 +29,16 @@ cp "$lesson" "$work/$latin1"
 run "$work/$latin1" --arbeitsblatt "$work/maerz.pdf"
 [ $rc -eq 0 ] || fail "lesson name not UTF-8: exit $rc"
 pdftotext "$work/maerz.pdf" - | grep -q 'Talwedler – Arbeitsblatt' || fail "lesson name not UTF-8: no sheet"
+
+# A sheet whose name is not UTF-8 is written under exactly the bytes given,
+# not under Qt's replacement character (U+FFFD), and no scratch file stays.
+sheet=$(printf 'bl\344tter.pdf')
+run "$lesson" --arbeitsblatt "$work/$sheet"
+[ $rc -eq 0 ] || fail "sheet name not UTF-8: exit $rc"
+[ -f "$work/$sheet" ] || fail "sheet name not UTF-8: no file of that byte name: $(ls "$work" | od -c | head -5)"
+[ ! -e "$work/$(printf 'bl\357\277\275tter.pdf')" ] || fail "sheet name not UTF-8: written as U+FFFD"
+pdftotext "$work/$sheet" - | grep -q 'Talwedler – Arbeitsblatt' || fail "sheet name not UTF-8: no sheet"
+[ "$(ls -A "$work" | grep -c 'tter')" -eq 1 ] || fail "sheet name not UTF-8: other files: $(ls -A "$work")"
 
 run "$work/none.talwedler" --arbeitsblatt "$work/none.pdf"
 [ $rc -eq 1 ] || fail "missing lesson: exit $rc"

@@ -18,6 +18,7 @@
 #include "navigation/moves.h"
 #include "scene/scene.h"
 #include "seed_corpus.h"
+#include "state_checks.h"
 #include <QString>
 #include <algorithm>
 #include <cmath>
@@ -53,14 +54,6 @@ double threadMs()
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-// The plot window the own function's texts keep inside, as the scene has it.
-QRect plotFrame(const ProgramState& s)
-{
-    return QRect(QPoint(s.FensterLinks, s.FensterOben), QPoint(s.FensterRechts, s.FensterUnten))
-        .normalized()
-        .adjusted(2, 2, -2, -2);
 }
 
 constexpr int SixKeys[] = {vk::Right, vk::Left, vk::Up, vk::Down, vk::PageUp, vk::PageDown};
@@ -139,7 +132,7 @@ public:
     Fuzzer(unsigned seed, bool solver, bool own) : rng_(seed), solver_(solver), ownSolver_(own)
     {
         c_.ZeichenFlaeche1.setRecording(true);
-        ui_.onFrame = [this] { frameBroken_ += ownPictureBroken("ride frame: "); };
+        ui_.onFrame = [this] { frameBroken_ += ownPictureViolations(c_, "ride frame: "); };
     }
     Fuzzer(Fuzzer&& other) = delete;
 
@@ -256,110 +249,11 @@ public:
         return direction > 0 ? "wheel away" : "wheel toward";
     }
 
-    // Every invariant of the state; empty when all hold.
+    // Every invariant of the state and of the ride's frames; empty when all hold.
     std::string broken() const
     {
-        const ProgramState& s = c_.s;
-        const bool running = lessonRunning(c_);
-        std::string why;
-        auto need = [&why](bool ok, const char* what) {
-            if (!ok)
-                why += std::string(what) + "; ";
-        };
-        need(s.SchrittStufe >= 0 && s.SchrittStufe < static_cast<int>(Schrittweiten.size()),
-             "SchrittStufe outside the table");
-        if (s.SchrittStufe >= 0 && s.SchrittStufe < static_cast<int>(Schrittweiten.size()))
-            need(s.Schrittweite == Schrittweiten[s.SchrittStufe], "Schrittweite != Schrittweiten[SchrittStufe]");
-        for (double v : {s.Xo, s.X, s.DeltaX, s.XMin, s.XMax, s.YMin, s.YMax, s.SteigungGerechnet})
-            need(std::isfinite(v), "NaN or inf in Xo, X, DeltaX, window or SteigungGerechnet");
-        if (running) {
-            need(s.SchrittStufe >= 1 && s.SchrittStufe <= 19, "level outside 1..19");
-            need(s.XMin < s.XMax, "XMin >= XMax");
-            need(s.YMin < s.YMax, "YMin >= YMax");
-            need(s.FunktionsNummer >= 1 && s.FunktionsNummer <= 6, "FunktionsNummer outside 1..6");
-            need(s.FunktionsNummer != OwnFunctionNumber || s.Eigene, "own function without a formula");
-            need(usableAt(s, s.Xo), "Xo where f or f' has no value");
-            need(usableAt(s, s.X), "X where f or f' has no value");
-            need(std::isfinite(s.FaktorX) && std::isfinite(s.FaktorY), "NaN or inf in the mapping");
-            if (s.FunktionsNummer == OwnFunctionNumber && s.Eigene)
-                need(punkteGleich(s) || secantDefined(s, s.Xo, s.X), "secant across a place without value");
-            why += ownPictureBroken("") + frameBroken_;
-        }
-        for (const AbleitungsPunkt& p : s.AbleitungsFeld)
-            need(std::isfinite(p.Stelle) && std::isfinite(p.Ableitung), "NaN or inf in the trace");
-        // The picture's texts: every number written there is finite.
-        for (const TextRecord& r : c_.ZeichenFlaeche1.recordedTexts()) {
-            const QString t = r.text.toLower();
-            need(!t.contains(QLatin1String("nan")) && !t.contains(QLatin1String("inf")),
-                 "NaN or inf written into the picture");
-        }
-        need(s.AbleitungsAnzahl >= -1 && s.AbleitungsAnzahl <= MaxAbleitungsIndex,
-             "AbleitungsAnzahl outside -1..200");
-        for (int f = 0; f < static_cast<int>(s.LoesungenAnzahl.size()); ++f) {
-            const int n = s.LoesungenAnzahl[f];
-            need(n >= 0 && n <= MaxLoesungen, "LoesungenAnzahl outside 0..100");
-            if (n < 0 || n > MaxLoesungen)
-                continue;
-            for (int i = 1; i <= n; ++i) {
-                const LoesungsEintrag& e = s.Loesungen[f][i];
-                need(std::isfinite(e.Xo), "solution Xo not finite");
-                need(i == 1 || s.Loesungen[f][i - 1].Xo < e.Xo, "solutions not strictly ascending by Xo");
-                need(e.Anzahl >= 1 && e.Anzahl <= MaxWerte, "Anzahl outside 1..20");
-                if (e.Anzahl < 1 || e.Anzahl > MaxWerte)
-                    continue;
-                for (int j = 2; j <= e.Anzahl; ++j)
-                    need(e.Werte[j - 1] < e.Werte[j], "Werte not strictly ascending");
-            }
-        }
-        return why;
-    }
-
-    // The own function's last picture: its texts and the skier apart and
-    // inside the frame. Empty when all hold or no own function is drawn.
-    std::string ownPictureBroken(const std::string& when) const
-    {
-        const ProgramState& s = c_.s;
-        if (!lessonRunning(c_) || s.FunktionsNummer != OwnFunctionNumber || !s.Eigene)
-            return {};
-        std::string why;
-        textsApart(why);
-        return why.empty() ? why : when + why;
-    }
-
-    // The layers' texts of the last picture lie inside the plot window and
-    // none covers another or the skier, who stands inside the window too.
-    void textsApart(std::string& why) const
-    {
-        const SkierShape& skier = c_.picture.skier;
-        const bool skierShown = c_.s.TalwedlerSichtbar && skier.shown;
-        // An empty box: the figure lies wholly outside and is not drawn.
-        if (skierShown && !skier.box().isEmpty() && !plotFrame(c_.s).contains(skier.box())) {
-            const QRect b = skier.box(), f = plotFrame(c_.s);
-            why += "skier outside the frame (" + std::to_string(b.left()) + "," + std::to_string(b.top()) + ".."
-                   + std::to_string(b.right()) + "," + std::to_string(b.bottom()) + " in " + std::to_string(f.left())
-                   + "," + std::to_string(f.top()) + ".." + std::to_string(f.right()) + ","
-                   + std::to_string(f.bottom()) + "); ";
-        }
-        const std::vector<TextRecord>& all = c_.ZeichenFlaeche1.recordedTexts();
-        int last = -1;
-        for (const TextRecord& r : all)
-            if (r.tag == 1)
-                last = r.group;
-        std::vector<const TextRecord*> texts;
-        for (const TextRecord& r : all)
-            if (r.tag == 1 && r.group == last)
-                texts.push_back(&r);
-        const QRect frame = plotFrame(c_.s);
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-            if (!frame.contains(texts[i]->cell))
-                why += "text outside the frame: \"" + texts[i]->text.toStdString() + "\"; ";
-            if (skierShown && texts[i]->cell.intersects(skier.box()))
-                why += "text on the skier: \"" + texts[i]->text.toStdString() + "\"; ";
-            for (std::size_t j = i + 1; j < texts.size(); ++j)
-                if (texts[i]->cell.intersects(texts[j]->cell))
-                    why += "texts overlap: \"" + texts[i]->text.toStdString() + "\" and \""
-                        + texts[j]->text.toStdString() + "\"; ";
-        }
+        std::string why = stateViolations(c_);
+        return lessonRunning(c_) ? why + frameBroken_ : why;
     }
 
     bool running() const { return lessonRunning(c_); }

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson files: states from the command fuzzer are written, read back and
-// opened in another program's core, which must hold the same state and
+// opened in another program's core, which must hold the same state, keep
+// the command fuzzer's invariants (state_checks.h) and
 // show the same picture, pixel for pixel: the picture of the saved state
 // (the saving program's picture, drawn again). 28 seeds, 12 at the CI size
 // (testsize.h; 12 still meets every kind of seed); TALWEDLER_ROUNDTRIP_SEEDS
 // raises or lowers the amount of work.
 #include "command_fuzzer.h"
+#include "lesson_checks.h"
 
 #include "draw/axisscale.h"
 #include "lesson/lessonfile.h"
@@ -112,8 +114,13 @@ TEST_P(LessonFileRoundTrip, SameStateAndPictureAfterSaveAndOpen)
                 targetUi = std::make_unique<RecorderUi>();
                 target = std::make_unique<Session>(*targetUi);
             }
+            target->ZeichenFlaeche1.setRecording(true);
+            target->ZeichenFlaeche1.clearRecord();
             const QString refused = openLesson(*target, *r.lesson);
             ASSERT_TRUE(refused.isEmpty()) << refused.toStdString();
+            const std::string broken = stateViolations(*target);
+            ASSERT_TRUE(broken.empty()) << "seed " << seed << " command " << i << " (" << command
+                                        << "), opened: " << broken << "\n" << bytes.toStdString();
             // A radio button clicked on the open panel changes the function
             // before the picture follows; the file has the state. Its ticks
             // still belong to the function before, and the own function has
@@ -142,5 +149,12 @@ TEST_P(LessonFileRoundTrip, SameStateAndPictureAfterSaveAndOpen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, LessonFileRoundTrip, ::testing::Range(0, Shards));
+
+// The libFuzzer target's checks on its seed files: each opens as in the
+// window and keeps the invariants, also after a few commands.
+TEST(LessonFileFuzz, SeedFilesKeepTheInvariants)
+{
+    expectSeedsKeepProperties(QStringLiteral(TALWEDLER_LESSON_CORPUS), checkLessonFile);
+}
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include "draw/surface.h"
 #include "lesson/choice.h"
+#include "lesson/commands.h"
+#include "lesson/lessonstart.h"
 #include "lesson/lessonfile.h"
 #include "lesson/lessonopen.h"
 #include "lesson/worksheet.h"
@@ -115,6 +117,27 @@ TEST(Worksheet, StudentSheetFillsOnlyTheSolvedSecant)
     const QString text = Sheet(SecantLesson, false).text();
     EXPECT_TRUE(text.contains(QStringLiteral("X Δx Steigung m 2 1 1,5 0,5 0,5125 1,2 0,2 1,1 0,1 "))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("0,355"))) << text.toStdString();
+}
+
+// Lesson 1 with both points brought together by the commands: no secant,
+// so no row and no table; the sheet is still written (it once crashed).
+TEST(Worksheet, PointsTogetherGiveASheetWithoutRows)
+{
+    RecorderUi ui;
+    Session c(ui);
+    ButStart1Click(c);
+    for (int i = 0; i < 100 && c.s.X != c.s.Xo; ++i)
+        ButPunkteZusammenClick(c);
+    ASSERT_EQ(c.s.X, c.s.Xo);
+    ASSERT_EQ(c.s.DeltaX, 0.0);
+    ASSERT_TRUE(worksheetTable(c.s, true).rows.empty());
+    for (bool solutions : {false, true}) {
+        const Sheet sheet(c.s, solutions);
+        const QString text = sheet.text();
+        EXPECT_TRUE(text.contains(QStringLiteral("Lektion 1: Durchschnitts-Steigung"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("Steigung m"))) << text.toStdString();
+        EXPECT_TRUE(sheet.info().contains(QRegularExpression(QStringLiteral("Pages: +1\\n")))) << sheet.info().toStdString();
+    }
 }
 
 TEST(Worksheet, SolutionSheetFillsEverySecant)

@@ -1,36 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer entry: any bytes as a lesson file. Reading never crashes; a
-// refused file names its problem, and an accepted one is written and read
-// back to the very same bytes.
-#include "lesson/lessonfields.h"
+// refused file names its problem, and an accepted one survives a write and
+// read, opens as in the window and keeps the command fuzzer's invariants.
+#include "../lesson_checks.h"
 
+#include "draw/fonts.h"
+
+#include <QGuiApplication>
+#include <QLocale>
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
-
-[[noreturn]] void fail(const char* why, const QByteArray& bytes)
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    std::fprintf(stderr, "%s\n%s\n", why, bytes.constData());
-    std::abort();
+    // The picture is drawn: fonts and images need a GUI application. It is
+    // never destroyed: libFuzzer leaves by exit(), after Qt's thread data.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static const QGuiApplication* const app = new QGuiApplication(*argc, *argv);
+    (void)app;
+    loadFonts();
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    return 0;
 }
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const QByteArray input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const LessonReading r = readLesson(input);
-    if (!r.lesson) {
-        if (r.message.isEmpty())
-            fail("a refused file without a message", input);
-        return 0;
+    const std::string why = checkLessonFile(data, size);
+    if (!why.empty()) {
+        std::fprintf(stderr, "%s\n", why.c_str());
+        std::abort();
     }
-    const QByteArray written = writeLesson(*r.lesson);
-    const LessonReading again = readLesson(written);
-    if (!again.lesson)
-        fail(("a written lesson is refused: " + again.message.toStdString()).c_str(), written);
-    if (writeLesson(*again.lesson) != written)
-        fail("a lesson changes on its way through a file", written);
     return 0;
 }
