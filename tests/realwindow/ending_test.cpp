@@ -24,10 +24,10 @@ protected:
         click(Control::ButStart1);
         QString missing = curveMissing();
         // Weston now and then drops the first click into a window that has
-        // just replaced another one; the start panel is still there, so the
-        // click is simply made again.
-        if (!missing.isEmpty() && platform == Platform::Wayland) {
-            std::cout << "the first start click was lost; clicking again" << std::endl;
+        // just replaced another one, more often on a busy machine; the start
+        // panel is still there, so the click is simply made again.
+        for (int again = 0; again < 3 && !missing.isEmpty() && platform == Platform::Wayland; ++again) {
+            std::cout << "the start click was lost; clicking again" << std::endl;
             movePointerIn();
             click(Control::ButStart1);
             missing = curveMissing();

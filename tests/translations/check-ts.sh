@@ -6,6 +6,9 @@
 # "vanished" or "obsolete". The repository's files are never written.
 # Usage: check-ts.sh LUPDATE SOURCE_DIR
 set -eu
+# The umlaut pattern below is matched by characters, not bytes: in a bare
+# POSIX locale a superscript digit would share a byte with "ö".
+export LC_ALL=C.UTF-8
 lupdate=$1
 root=$2
 work=$(mktemp -d)
