@@ -27,15 +27,35 @@ constexpr QKeyCombination MenuKeys[] = {QKeyCombination(Qt::Key_F10), QKeyCombin
 // A status line for screen readers only: it has no size, so it never
 // paints, and its name is the last sentence; every new name is an event
 // on the accessibility bus.
+// Orca speaks a status bar's name changes only when it has the focus, but
+// it speaks a notification as soon as it shows: the status holds one,
+// shown anew with each sentence.
+class Notice : public QWidget {
+public:
+    explicit Notice(QWidget* parent) : QWidget(parent)
+    {
+        setGeometry(0, 0, 0, 0);
+        setFocusPolicy(Qt::NoFocus);
+    }
+};
+
 class LiveStatus : public QWidget {
 public:
-    explicit LiveStatus(QWidget* parent) : QWidget(parent)
+    explicit LiveStatus(QWidget* parent) : QWidget(parent), notice_(new Notice(this))
     {
         static const bool factory = (QAccessible::installFactory(&LiveStatus::accessible), true);
         Q_UNUSED(factory);
         setObjectName(QStringLiteral("Ansage"));
         setGeometry(0, 0, 0, 0);
         setFocusPolicy(Qt::NoFocus);
+        notice_->hide();
+    }
+    void announce(const QString& text)
+    {
+        setAccessibleName(text);
+        notice_->hide();
+        notice_->setAccessibleName(text);
+        notice_->show();
     }
 
 private:
@@ -43,8 +63,12 @@ private:
     {
         if (auto* w = dynamic_cast<LiveStatus*>(object))
             return new QAccessibleWidget(w, QAccessible::StatusBar);
+        if (auto* w = dynamic_cast<Notice*>(object))
+            return new QAccessibleWidget(w, QAccessible::Notification);
         return nullptr;
     }
+
+    Notice* notice_;
 };
 
 QString problemText(SoundDevice::Problem p)
@@ -147,7 +171,7 @@ QString EarMenu::lastSentence() const
 
 void EarMenu::say(const QString& text)
 {
-    status_->setAccessibleName(text);
+    static_cast<LiveStatus*>(status_)->announce(text);
     if (speaking_ && speech_->isChecked())
         device_->say(text);
 }

@@ -2,11 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What Orca, a real screen reader, says: Orca with a debug file, a private
 speech-dispatcher and PulseAudio (as in speech_test), the program in a real
-window. After Right, Orca speaks the focused key; the status's sentence it
-speaks when asked with its "speak the status bar" command (Orca+KP_Enter
-twice). Orca 43 does not speak the status's name changes on its own: it
-presents name changes of the focused object only. Run under
-dbus-run-session.
+window. After Right, Orca speaks the status's sentence on its own (the
+status shows a notification with it) and the focused key; asked with its
+"speak the status bar" command (Orca+KP_Enter twice), the sentence again.
+Run under dbus-run-session.
 
 usage: dbus-run-session -- orca_test.py BUILD/talwedler
 """
@@ -101,13 +100,13 @@ def main():
                 time.sleep(3)
             spoken = orca.stop()
     print("Orca spoke:", spoken)
+    sentence = "Xo 10,5, X 20,5, f(Xo) 2,205, f(X) 8,405, Steigung der Sekante gesucht"
     window = spoken.index("Talwedler frame.")
-    if "Talwedler nach rechts." not in spoken[window:]:
-        fail("Orca said nothing of Right")
-    right = spoken.index("Talwedler nach rechts.", window)
-    asked = [text for text in spoken[right:] if text.endswith("statusbar.")]
-    if not asked or not asked[0].startswith("Xo 10,5, X 20,5, f(Xo) 2,205, f(X) 8,405"):
-        fail(f"Orca did not speak the status's sentence: {asked!r}")
+    if sentence + "." not in spoken[window:] or "Talwedler nach rechts." not in spoken[window:]:
+        fail("Orca did not speak the sentence and the key after Right")
+    right = spoken.index(sentence + ".", window)
+    if sentence + " statusbar." not in spoken[right:]:
+        fail("Orca's status bar command did not speak the sentence")
     print("ok")
 
 

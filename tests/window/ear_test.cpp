@@ -93,6 +93,19 @@ TEST_F(EarWindow, TheStatusSaysEachKeyAndCheck)
     EXPECT_EQ(ear().lastSentence(), QString::fromUtf8("Stimmt nicht! Versuchs nochmal ... Guthaben 0."));
 }
 
+TEST_F(EarWindow, EachSentenceShowsANotificationInTheStatus)
+{
+    QAccessibleInterface* status = QAccessible::queryAccessibleInterface(ear().status());
+    ASSERT_EQ(status->childCount(), 1);
+    QAccessibleInterface* notice = status->child(0);
+    EXPECT_EQ(notice->role(), QAccessible::Notification);
+    QTest::keyClick(find("ListBoxTaste"), Qt::Key_Right);
+    EXPECT_EQ(notice->text(QAccessible::Name), ear().lastSentence());
+    EXPECT_FALSE(notice->state().invisible);
+    QTest::keyClick(find("ListBoxTaste"), Qt::Key_I, Qt::ControlModifier);
+    EXPECT_TRUE(notice->text(QAccessible::Name).startsWith(QStringLiteral("Lektion 1, ")));
+}
+
 TEST_F(EarWindow, WhereAmIRepeatsTheWholeState)
 {
     QTest::keyClick(find("ListBoxTaste"), Qt::Key_Up);
