@@ -8,6 +8,7 @@
 #include "app/earmenu.h"
 
 #include <QAction>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -72,7 +73,9 @@ protected:
         key(Qt::Key_R, Qt::ControlModifier);
         EXPECT_EQ(ear().lastSentence().toStdString(), "Vorlesen wird gestartet …");
         key(Qt::Key_Right);
-        EXPECT_TRUE(ear().lastSentence().startsWith(QStringLiteral("Xo 10,5, X 20,5"))) << ear().lastSentence().toStdString();
+        // In the number form of the running locale: tests run in one process share it.
+        const QString moved = QStringLiteral("Xo %1, X %2").arg(QLocale().toString(10.5), QLocale().toString(20.5));
+        EXPECT_TRUE(ear().lastSentence().startsWith(moved)) << ear().lastSentence().toStdString();
         EXPECT_TRUE(QTest::qWaitFor([this] { return ear().lastSentence() == Refused; }, 60000))
             << ear().lastSentence().toStdString();
         EXPECT_FALSE(ear().speechAction()->isChecked());
