@@ -18,6 +18,8 @@
 #include "navigation/moves.h"
 #include "scene/scene.h"
 #include "seed_corpus.h"
+#include "draw/palette.h"
+#include <QImage>
 #include <QString>
 #include <algorithm>
 #include <cmath>
@@ -323,7 +325,30 @@ public:
             return {};
         std::string why;
         textsApart(why);
+        linesInsideFrame(why);
         return why.empty() ? why : when + why;
+    }
+
+    // The curve's lines, the triangle, its level lines and the trace
+    // (orange, white, red) stay within the frame: outside it lie only the
+    // axes, their numbers and names.
+    void linesInsideFrame(std::string& why) const
+    {
+        const ProgramState& s = c_.s;
+        const QImage& img = c_.ZeichenFlaeche1.image();
+        const QRect frame = QRect(QPoint(s.FensterLinks, s.FensterOben), QPoint(s.FensterRechts, s.FensterUnten))
+                                .normalized()
+                                .adjusted(-1, -1, 1, 1);
+        for (int y = 0; y < img.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+            for (int x = 0; x < img.width(); ++x) {
+                const QRgb p = row[x] | 0xFF000000u;
+                if ((p == color::White || p == color::Red || p == color::Orange) && !frame.contains(x, y)) {
+                    why += "line outside the frame at " + std::to_string(x) + "," + std::to_string(y) + " colour " + std::to_string(p & 0xFFFFFF) + " frame " + std::to_string(frame.left()) + "," + std::to_string(frame.top()) + "; ";
+                    return;
+                }
+            }
+        }
     }
 
     // The layers' texts of the last picture lie inside the plot window and
