@@ -83,11 +83,11 @@ void placeOwnLabel(const ProgramState& s, Surface& z, PictureValues& pv)
 // Why the last step was refused, once, low in the window: no dialog to
 // close. Drawn last, red on the ground's black (5.3:1), so no curve runs
 // through it and a projector still shows it.
-void drawStepNote(ProgramState& s, Surface& z, TextPlaces& texts)
+SchrittHinweisArt drawStepNote(ProgramState& s, Surface& z, TextPlaces& texts)
 {
     const SchrittHinweisArt why = s.SchrittHinweis;
     s.SchrittHinweis = SchrittHinweisArt::Keiner;
-    if (why == SchrittHinweisArt::Keiner) return;
+    if (why == SchrittHinweisArt::Keiner) return why;
     const bool gap = why == SchrittHinweisArt::LueckeDazwischen;
     const QStringList note = gap ? QStringList{owntext::secantAcrossGap(), owntext::secantAcrossGapShort()}
                                  : QStringList{owntext::pointUndefined(), owntext::pointUndefinedShort()};
@@ -98,6 +98,7 @@ void drawStepNote(ProgramState& s, Surface& z, TextPlaces& texts)
     texts.place(note, {{f.left() + 4, f.bottom() - 60, 1}, {f.left() + 4, f.top() + 150, 1}});
     z.dsettextstyle(15, 0, Yellow);
     z.setFillColor(fill);
+    return why;
 }
 
 // The picture's frame and mapping, and its two curve points.
@@ -172,7 +173,7 @@ PictureGeometry GeschwindigkeitEinzeichnen(ProgramState& s, bool RandLoeschen)
     z.setRecordTag(1);
     // The note keeps off the secant or tangent too, as the value texts do.
     if (texts.active() && s.VerlaengerungSichtbar) texts.avoidLine(extensionLine(s));
-    drawStepNote(s, z, texts);
+    g.stepNote = drawStepNote(s, z, texts);
     z.setRecordTag(0);
     z.setLineClip(QRect());
     g.texts = texts.placedCells();

@@ -130,6 +130,15 @@ bool TextPlaces::placeNear(const QStringList& forms, const std::vector<TextAncho
 
 bool TextPlaces::placeBlock(QSize size, const std::vector<QPoint>& corners, QPoint& at)
 {
+    // As for a text: first only places clear of the lines, then any place.
+    clearOfLines_ = active_ && !lines_.empty();
+    const bool clear = blockNear(size, corners, at);
+    clearOfLines_ = false;
+    return clear || blockNear(size, corners, at);
+}
+
+bool TextPlaces::blockNear(QSize size, const std::vector<QPoint>& corners, QPoint& at)
+{
     for (const QPoint& c : corners) {
         for (int d : offsets()) {
             QRect r(QPoint(c.x(), c.y() + d), size);

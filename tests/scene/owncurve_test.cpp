@@ -143,6 +143,18 @@ TEST_F(OwnCurveTest, StepNoteAndTriangleKeepToTheirPlaceNextToAPole)
         under += note->cell.contains(p.toPoint()) ? 1 : 0;
     }
     EXPECT_EQ(under, 0);
+    // Nor does the line run through the formula's label.
+    int labelled = 0;
+    for (const TextRecord& r : z.recordedTexts()) {
+        if (!r.text.startsWith(QStringLiteral("Verlauf")) && !r.text.startsWith(QStringLiteral("f(x) =")))
+            continue;
+        ++labelled;
+        for (int i = 0; i <= 1000; ++i) {
+            const QPointF p = QPointF(line.p1()) + (QPointF(line.p2()) - QPointF(line.p1())) * (i / 1000.0);
+            EXPECT_FALSE(r.cell.contains(p.toPoint())) << r.text.toStdString() << " at " << p.x() << "," << p.y();
+        }
+    }
+    EXPECT_EQ(labelled, 2);
     const QRect above(0, 0, 833, s.FensterOben - 1);
     EXPECT_EQ(count(White, above), 0);
     // The leg itself is drawn, up to the frame's top line.
