@@ -109,12 +109,7 @@ TEST(Announce, AStepRefusedAtAGapSaysTheGapNotTheEdge)
 {
     LocaleGuard german(QLocale::German);
     LessonCore l(1);
-    ButFunktionAuswaehlenClick(l.c);
-    FuClick(l.c, OwnFunctionNumber);
-    l.ui.setCaption(Control::EditFormel, QStringLiteral("tan(x)"));
-    l.ui.setCaption(Control::EditVon, QStringLiteral("-1"));
-    l.ui.setCaption(Control::EditBis, QStringLiteral("4"));
-    ButFuClick(l.c);
+    l.chooseOwn(QStringLiteral("tan(x)"), QStringLiteral("-1"), QStringLiteral("4"));
     ASSERT_TRUE(l.ui.messages.empty());
     l.s().Xo = 1.3;  // tan's pole at pi/2 lies between X and X one step on
     l.s().X = 1.55;

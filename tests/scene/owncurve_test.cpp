@@ -27,6 +27,16 @@ protected:
 
     // Green rows in one pixel column.
     int greenIn(int column) const { return count(Green, QRect(column, 0, 1, 706)); }
+
+    // The refused step's note of the last picture, the one red text.
+    const TextRecord* stepNote() const
+    {
+        const TextRecord* note = nullptr;
+        for (const TextRecord& r : z.recordedTexts())
+            if (r.fontColor == Red)
+                note = &r;
+        return note;
+    }
 };
 
 TEST_F(OwnCurveTest, ParabolaIsDrawnAtItsMappedPixels)
@@ -128,10 +138,7 @@ TEST_F(OwnCurveTest, StepNoteAndTriangleKeepToTheirPlaceNextToAPole)
     s.X = 1.55;
     s.SchrittHinweis = SchrittHinweisArt::LueckeDazwischen;
     drawPicture();
-    const TextRecord* note = nullptr;
-    for (const TextRecord& r : z.recordedTexts())
-        if (r.fontColor == Red)
-            note = &r;
+    const TextRecord* note = stepNote();
     ASSERT_NE(note, nullptr);
     // The note's black cell is drawn over whatever lies there: the line must
     // pass beside the cell, not under it.
@@ -190,10 +197,7 @@ TEST_F(OwnCurveTest, RefusedStepNoteStandsOutFromWhatLiesBehindIt)
         own("sin(6*x)*3", "-5", "5");  // a curve through the note's row
         s.SchrittHinweis = why;
         drawPicture();
-        const TextRecord* note = nullptr;
-        for (const TextRecord& r : z.recordedTexts())
-            if (r.fontColor == Red)
-                note = &r;
+        const TextRecord* note = stepNote();
         ASSERT_NE(note, nullptr);
         const QRect cell = note->cell;
         int behind = 0, letters = 0;
