@@ -192,23 +192,44 @@ void BM_OwnFirstView(benchmark::State& state)
 }
 BENCHMARK(BM_OwnFirstView)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// A full picture of the own function in its first view, lesson 1.
-void BM_PictureOwnFirstView(benchmark::State& state)
+// Types the formula into the function panel of lesson 1; false (and the
+// benchmark skipped) when the panel refuses it.
+bool takeOwnFunction(benchmark::State& state, Lesson& l, const char* formula)
 {
-    const char* formula = OwnFormulas[state.range(0)];
     state.SetLabel(formula);
-    Lesson l(1);
     ButFunktionAuswaehlenClick(l.c);
     FuClick(l.c, OwnFunctionNumber);
     l.ui.setCaption(Control::EditFormel, QString::fromLatin1(formula));
     ButFuClick(l.c);
-    if (l.c.s.FunktionsNummer != OwnFunctionNumber) {
-        state.SkipWithError("the own function was not taken");
-        return;
-    }
-    fullPicture(state, l.c);
+    if (l.c.s.FunktionsNummer == OwnFunctionNumber)
+        return true;
+    state.SkipWithError("the own function was not taken");
+    return false;
+}
+
+// A full picture of the own function in its first view, lesson 1.
+void BM_PictureOwnFirstView(benchmark::State& state)
+{
+    Lesson l(1);
+    if (takeOwnFunction(state, l, OwnFormulas[state.range(0)]))
+        fullPicture(state, l.c);
 }
 BENCHMARK(BM_PictureOwnFirstView)->Arg(0)->Arg(1);
+
+// Typed functions with holes, poles and domain ends: the full picture at a
+// design scale (second argument: k in hundredths), lesson 1 first view.
+const char* const ShapedFormulas[] = {"(x^2-1)/(x-1)", "1/(x^2-4)", "tan(x)",
+                                      "sqrt(4-x^2)", "e^x", "0,5*x^2-2"};
+
+void BM_PictureOwnShapes(benchmark::State& state)
+{
+    Lesson l(1);
+    if (!takeOwnFunction(state, l, ShapedFormulas[state.range(0)]))
+        return;
+    l.c.ZeichenFlaeche1.setScale(static_cast<double>(state.range(1)) / 100);
+    fullPicture(state, l.c);
+}
+BENCHMARK(BM_PictureOwnShapes)->ArgsProduct({{0, 1, 2, 3, 4, 5}, {100, 150}});
 
 void BM_PictureSkierAndExtensionOff(benchmark::State& state)
 {

@@ -1459,6 +1459,14 @@
         <source>x^(1/3) hat für negative x keinen Wert. Die Kubikwurzel für alle x schreibt man cbrt(x).</source>
         <translation>x^(1/3) has no value for negative x. For the cube root of every x, write cbrt(x).</translation>
     </message>
+    <message>
+        <source>Lücke zwischen den Punkten.</source>
+        <translation>A gap between the points.</translation>
+    </message>
+    <message>
+        <source>Dort nicht definiert.</source>
+        <translation>Not defined there.</translation>
+    </message>
 </context>
 <context>
     <name>PictureExport</name>

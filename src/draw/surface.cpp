@@ -51,6 +51,7 @@ Surface& Surface::operator=(const Surface& other)
     width_ = other.width_;
     height_ = other.height_;
     scale_ = other.scale_;
+    lineClip_ = other.lineClip_;
     palette_ = other.palette_;
     pen_ = other.pen_;
     penWidth_ = other.penWidth_;
@@ -227,15 +228,38 @@ void Surface::fillBox(long long left, long long top, long long right, long long 
 // direction of travel, so both directions cover the same pixels. A wide line
 // is the band k times its width (rounded) around the device centres of its
 // logical end pixels, snapped so an axis-parallel band has whole pixels.
+// The part of the buffer inside the device rectangle, as a buffer of its
+// own whose pixel (0, 0) is the rectangle's top left corner.
+PixelBuffer Surface::clippedBuffer(std::int64_t& dx, std::int64_t& dy)
+{
+    PixelBuffer buf = buffer();
+    dx = dy = 0;
+    if (lineClip_.isEmpty())
+        return buf;
+    const std::int64_t left = std::clamp<std::int64_t>(edge(lineClip_.left()), 0, buf.width);
+    const std::int64_t top = std::clamp<std::int64_t>(edge(lineClip_.top()), 0, buf.height);
+    const std::int64_t right = std::clamp<std::int64_t>(edge(lineClip_.right() + 1LL), left, buf.width);
+    const std::int64_t bottom = std::clamp<std::int64_t>(edge(lineClip_.bottom() + 1LL), top, buf.height);
+    buf.bits += top * buf.stride + left;
+    buf.width = static_cast<int>(right - left);
+    buf.height = static_cast<int>(bottom - top);
+    dx = left;
+    dy = top;
+    return buf;
+}
+
 void Surface::segment(int x1, int y1, int x2, int y2)
 {
     const double k = scale_;
+    std::int64_t dx = 0, dy = 0;
     if (penWidth_ <= 1) {
         const bool xMajor = std::llabs(edge(x2) - edge(x1)) >= std::llabs(edge(y2) - edge(y1));
         auto major = [&](int from, int to, int v) { return to < from ? edge(v + 1LL) - 1 : edge(v); };
-        const std::int64_t ax = xMajor ? major(x1, x2, x1) : edge(x1), bx = xMajor ? major(x1, x2, x2) : edge(x2);
-        const std::int64_t ay = xMajor ? edge(y1) : major(y1, y2, y1), by = xMajor ? edge(y2) : major(y1, y2, y2);
-        const PixelBuffer buf = buffer();
+        const PixelBuffer buf = clippedBuffer(dx, dy);
+        const std::int64_t ax = (xMajor ? major(x1, x2, x1) : edge(x1)) - dx;
+        const std::int64_t bx = (xMajor ? major(x1, x2, x2) : edge(x2)) - dx;
+        const std::int64_t ay = (xMajor ? edge(y1) : major(y1, y2, y1)) - dy;
+        const std::int64_t by = (xMajor ? edge(y2) : major(y1, y2, y2)) - dy;
         const int n = deviceWidth(1, k);
         for (std::int64_t j = 0; j < n; ++j) {
             const std::int64_t jx = xMajor ? 0 : j, jy = xMajor ? j : 0;
@@ -250,7 +274,9 @@ void Surface::segment(int x1, int y1, int x2, int y2)
         return w % 2 ? std::round(c) : std::floor(c) + 0.5;
     };
     const double r = w / 2.0 + (w % 2 ? 1e-9 : -1e-9);
-    rasterWideLineAt(buffer(), device(x1), device(y1), device(x2), device(y2), r, pen_);
+    const PixelBuffer buf = clippedBuffer(dx, dy);
+    const double sx = static_cast<double>(dx), sy = static_cast<double>(dy);
+    rasterWideLineAt(buf, device(x1) - sx, device(y1) - sy, device(x2) - sx, device(y2) - sy, r, pen_);
 }
 
 // Outline in the pen (a band of pen width centred on the box's outermost

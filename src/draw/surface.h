@@ -98,6 +98,9 @@ public:
     void dsetlinestyle(int style, int width, double weight);
     void dsettextstyle(int height, int direction, QRgb color);
     void dline(int x1, int y1, int x2, int y2);
+    // Lines drawn from now on keep to this rectangle (logical pixels, edges
+    // included); an empty one lifts the limit. Texts and boxes are not limited.
+    void setLineClip(const QRect& r) { lineClip_ = r; }
     void Kasten(int x1, int y1, int x2, int y2, QRgb color);
     void textxy(int x, int y, int mode, const QString& text);
 
@@ -158,6 +161,7 @@ private:
     void setFont(int height);
     PixelBuffer buffer();
     PixelBuffer rawBuffer() const;
+    PixelBuffer clippedBuffer(std::int64_t& dx, std::int64_t& dy);
     void segment(int x1, int y1, int x2, int y2);
     void fillBox(long long left, long long top, long long right, long long bottom, QRgb c);
     void box(int x1, int y1, int x2, int y2);
@@ -168,6 +172,7 @@ private:
     mutable QImage img_;
     int width_ = 0, height_ = 0;
     double scale_ = 1;
+    QRect lineClip_;
     Palette palette_ = Palette::Screen;
     QChar point_ = QLatin1Char('.');
     // Opened on the first painter-drawn primitive, closed when the image is read.

@@ -71,9 +71,13 @@ QString verdictOf(const Session& c)
     return two.isEmpty() ? one : one + QLatin1Char(' ') + two;
 }
 
-QString refusal(const ProgramState& s)
+// The picture drawn after the refused step has shown, and so taken, the
+// reason: it keeps what it showed.
+QString refusal(const Session& c)
 {
-    switch (s.SchrittHinweis) {
+    const SchrittHinweisArt why =
+        c.s.SchrittHinweis != SchrittHinweisArt::Keiner ? c.s.SchrittHinweis : c.picture.stepNote;
+    switch (why) {
     case SchrittHinweisArt::StelleUndefiniert:
         return QCoreApplication::translate("Announce", "Hier geht es nicht weiter: Dort hat f keinen Wert oder keine Steigung.");
     case SchrittHinweisArt::LueckeDazwischen:
@@ -158,7 +162,7 @@ Announcement announce(const Moment& before, const Session& c, Attempt tried)
     if (tried == Attempt::Check)
         return checked(before, c, now);
     if (samePlace(before, now))
-        return tried == Attempt::Move ? Announcement{refusal(c.s), Earcon::Refused} : Announcement{};
+        return tried == Attempt::Move ? Announcement{refusal(c), Earcon::Refused} : Announcement{};
     QString text = stateSentence(c.s);
     if (now.step != before.step && !c.s.Momentanmodus)
         text = QCoreApplication::translate("Announce", "Schrittweite %1. ").arg(spoken(now.step)) + text;

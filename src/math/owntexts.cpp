@@ -105,6 +105,16 @@ QString secantAcrossGap()
     return text(QT_TRANSLATE_NOOP("OwnFunction", "Zwischen den beiden Punkten hat die Funktion eine Lücke."));
 }
 
+QString secantAcrossGapShort()
+{
+    return text(QT_TRANSLATE_NOOP("OwnFunction", "Lücke zwischen den Punkten."));
+}
+
+QString pointUndefinedShort()
+{
+    return text(QT_TRANSLATE_NOOP("OwnFunction", "Dort nicht definiert."));
+}
+
 QString cubeRootOffer()
 {
     return text(QT_TRANSLATE_NOOP("OwnFunction",

@@ -34,6 +34,9 @@ QString spokenPower();
 
 // A step refused because its secant would span a place without value.
 QString secantAcrossGap();
+// The same two notes, short, for a picture with no room for the long ones.
+QString secantAcrossGapShort();
+QString pointUndefinedShort();
 // ^(1/3) leaves half the range empty: cbrt(x) is the cube root for all x.
 QString cubeRootOffer();
 // The sentence for a problem of a typed formula or range, with a hint at

@@ -90,6 +90,9 @@ struct PictureGeometry {
     // functions' formula label, written by Funktionsbeschriftung, is not
     // among them.
     std::vector<QRect> texts;
+    // Why the step before this picture was refused, as its note says
+    // (Keiner: no note, or the edge).
+    SchrittHinweisArt stepNote = SchrittHinweisArt::Keiner;
 };
 
 // The geometry of the next picture of s before it is drawn: its plot

@@ -83,12 +83,14 @@ void placeOwnLabel(const ProgramState& s, Surface& z, PictureValues& pv)
 // Why the last step was refused, once, low in the window: no dialog to
 // close. Drawn last, red on the ground's black (5.3:1), so no curve runs
 // through it and a projector still shows it.
-void drawStepNote(ProgramState& s, Surface& z, TextPlaces& texts)
+SchrittHinweisArt drawStepNote(ProgramState& s, Surface& z, TextPlaces& texts)
 {
     const SchrittHinweisArt why = s.SchrittHinweis;
     s.SchrittHinweis = SchrittHinweisArt::Keiner;
-    if (why == SchrittHinweisArt::Keiner) return;
-    const QString note = why == SchrittHinweisArt::LueckeDazwischen ? owntext::secantAcrossGap() : owntext::pointUndefined();
+    if (why == SchrittHinweisArt::Keiner) return why;
+    const bool gap = why == SchrittHinweisArt::LueckeDazwischen;
+    const QStringList note = gap ? QStringList{owntext::secantAcrossGap(), owntext::secantAcrossGapShort()}
+                                 : QStringList{owntext::pointUndefined(), owntext::pointUndefinedShort()};
     const QRgb fill = z.fillColor();
     z.setFillColor(Black);
     z.dsettextstyle(15, 0, Red);
@@ -96,6 +98,7 @@ void drawStepNote(ProgramState& s, Surface& z, TextPlaces& texts)
     texts.place(note, {{f.left() + 4, f.bottom() - 60, 1}, {f.left() + 4, f.top() + 150, 1}});
     z.dsettextstyle(15, 0, Yellow);
     z.setFillColor(fill);
+    return why;
 }
 
 // The picture's frame and mapping, and its two curve points.
@@ -130,6 +133,10 @@ PictureGeometry GeschwindigkeitEinzeichnen(ProgramState& s, bool RandLoeschen)
     PictureValues pv;
     TextPlaces texts(z, plotFrame(s), s.FunktionsNummer == OwnFunctionNumber);
     pv.texts = &texts;
+    // The own function's points may lie far outside the view: its lines
+    // (triangle, level lines, marks) end at the frame.
+    if (texts.active())
+        z.setLineClip(QRect(QPoint(s.FensterLinks, s.FensterOben), QPoint(s.FensterRechts, s.FensterUnten)).normalized());
     // From here on the texts of the layers, which keep apart and inside.
     z.setRecordTag(1);
     pv.PunkteGleich = punkteGleich(s);
@@ -164,8 +171,11 @@ PictureGeometry GeschwindigkeitEinzeichnen(ProgramState& s, bool RandLoeschen)
     Zeichnen(s);
     if (s.Momentanmodus) drawTrace(s);
     z.setRecordTag(1);
-    drawStepNote(s, z, texts);
+    // The note keeps off the secant or tangent too, as the value texts do.
+    if (texts.active() && s.VerlaengerungSichtbar) texts.avoidLine(extensionLine(s));
+    g.stepNote = drawStepNote(s, z, texts);
     z.setRecordTag(0);
+    z.setLineClip(QRect());
     g.texts = texts.placedCells();
     return g;
 }

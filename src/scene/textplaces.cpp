@@ -29,18 +29,39 @@ TextPlaces::TextPlaces(Surface& z, QRect frame, bool active) : z_(z), frame_(fra
 
 // Whether the segment meets the rectangle: sampled at every pixel step of
 // its longer extent.
+namespace {
+
+// Whether the segment meets the box (Liang-Barsky): constant work per line,
+// however long the line and however many places a text tries.
+bool segmentMeets(const QLine& l, double left, double top, double right, double bottom)
+{
+    const double dx = l.dx(), dy = l.dy();
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {l.x1() - left, right - l.x1(), l.y1() - top, bottom - l.y1()};
+    double t0 = 0, t1 = 1;
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool TextPlaces::crossesLine(const QRect& r) const
 {
-    for (const QLine& l : lines_) {
-        const int steps = std::max({std::abs(l.dx()), std::abs(l.dy()), 1});
-        for (int i = 0; i <= steps; ++i) {
-            const double t = static_cast<double>(i) / steps;
-            const QPoint p(static_cast<int>(std::lround(l.x1() + t * l.dx())),
-                           static_cast<int>(std::lround(l.y1() + t * l.dy())));
-            if (r.adjusted(-1, -1, 1, 1).contains(p))
-                return true;
-        }
-    }
+    // The line's pixels are whole points: one pixel and a half of rounding
+    // around the cell.
+    const QRect near = r.adjusted(-1, -1, 1, 1);
+    for (const QLine& l : lines_)
+        if (segmentMeets(l, near.left() - 0.5, near.top() - 0.5, near.right() + 0.5, near.bottom() + 0.5))
+            return true;
     return false;
 }
 
@@ -129,6 +150,15 @@ bool TextPlaces::placeNear(const QStringList& forms, const std::vector<TextAncho
 }
 
 bool TextPlaces::placeBlock(QSize size, const std::vector<QPoint>& corners, QPoint& at)
+{
+    // As for a text: first only places clear of the lines, then any place.
+    clearOfLines_ = active_ && !lines_.empty();
+    const bool clear = blockNear(size, corners, at);
+    clearOfLines_ = false;
+    return clear || blockNear(size, corners, at);
+}
+
+bool TextPlaces::blockNear(QSize size, const std::vector<QPoint>& corners, QPoint& at)
 {
     for (const QPoint& c : corners) {
         for (int d : offsets()) {

@@ -57,6 +57,7 @@ private:
     bool tryAt(const QStringList& forms, TextAnchor a);
     bool placeNear(const QStringList& forms, const std::vector<TextAnchor>& anchors);
     bool crossesLine(const QRect& r) const;
+    bool blockNear(QSize size, const std::vector<QPoint>& corners, QPoint& at);
     // a moved so that a cell of size lies inside the window, if it can.
     TextAnchor intoFrame(TextAnchor a, const QRect& cell) const;
 

@@ -310,3 +310,45 @@ TEST(SurfaceState, ImageHandedOutDoesNotChangeWithLaterDrawing)
     s.clear();
     EXPECT_EQ(copy.pixel(5, 20), Red);
 }
+
+// A line clip leaves the line's own pixels inside the rectangle and none
+// outside it, thin and wide, at design scale 1 and 1.5; lifting it draws
+// the whole line again.
+TEST(SurfaceLine, LineClipKeepsTheLinesPixelsInsideTheRectangleOnly)
+{
+    const QRect clip(50, 30, 100, 60);  // logical 50..149 x 30..89
+    for (double k : {1.0, 1.5}) {
+        for (int width : {1, 3}) {
+            SCOPED_TRACE(testing::Message() << "k " << k << " width " << width);
+            Surface whole, clipped;
+            for (Surface* s : {&whole, &clipped}) {
+                s->setScale(k);
+                s->setPenColor(Red);
+                s->dsetlinestyle(0, width, 1.0);
+            }
+            whole.dline(20, 10, 300, 150);
+            clipped.setLineClip(clip);
+            clipped.dline(20, 10, 300, 150);
+            const QImage& a = whole.image();
+            const QImage& b = clipped.image();
+            int inside = 0;
+            for (int y = 0; y < b.height(); ++y)
+                for (int x = 0; x < b.width(); ++x) {
+                    const QPointF logical((x + 0.5) / k, (y + 0.5) / k);
+                    const bool in = logical.x() >= clip.left() && logical.x() < clip.right() + 1
+                                    && logical.y() >= clip.top() && logical.y() < clip.bottom() + 1;
+                    if (b.pixel(x, y) == Red) {
+                        EXPECT_TRUE(in) << x << "," << y;
+                        EXPECT_EQ(a.pixel(x, y), Red) << x << "," << y;
+                        ++inside;
+                    } else if (in) {
+                        EXPECT_NE(a.pixel(x, y), Red) << x << "," << y;
+                    }
+                }
+            EXPECT_GT(inside, 50);
+            clipped.setLineClip(QRect());
+            clipped.dline(20, 10, 300, 150);
+            EXPECT_EQ(countColor(clipped, Red), countColor(whole, Red));
+        }
+    }
+}

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "state_checks.h"
 
+#include "draw/palette.h"
 #include "lesson/check.h"
 #include "math/functions.h"
 #include "math/numbers.h"
 #include "scene/scene.h"
 #include "session/session.h"
 
+#include <QImage>
 #include <QRect>
 #include <cmath>
 #include <vector>
@@ -62,6 +64,29 @@ void textsApart(const Session& c, std::string& why)
             if (texts[i]->cell.intersects(texts[j]->cell))
                 why += "texts overlap: \"" + texts[i]->text.toStdString() + "\" and \""
                     + texts[j]->text.toStdString() + "\"; ";
+    }
+}
+
+// The curve's lines, the triangle, its level lines and the trace
+// (orange, white, red) stay within the frame: outside it lie only the
+// axes, their numbers and names.
+void linesInsideFrame(const Session& c, std::string& why)
+{
+    const ProgramState& s = c.s;
+    const QImage& img = c.ZeichenFlaeche1.image();
+    const QRect frame = QRect(QPoint(s.FensterLinks, s.FensterOben), QPoint(s.FensterRechts, s.FensterUnten))
+                            .normalized()
+                            .adjusted(-1, -1, 1, 1);
+    for (int y = 0; y < img.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb p = row[x] | 0xFF000000u;
+            if ((p == color::White || p == color::Red || p == color::Orange) && !frame.contains(x, y)) {
+                why += "line outside the frame at " + std::to_string(x) + "," + std::to_string(y) + " colour "
+                       + std::to_string(p & 0xFFFFFF) + " frame " + boxText(frame) + "; ";
+                return;
+            }
+        }
     }
 }
 
@@ -143,5 +168,6 @@ std::string ownPictureViolations(const Session& c, const std::string& when)
         return {};
     std::string why;
     textsApart(c, why);
+    linesInsideFrame(c, why);
     return why.empty() ? why : when + why;
 }

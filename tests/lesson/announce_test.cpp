@@ -4,6 +4,7 @@
 
 #include "base/language.h"
 #include "lesson/announce.h"
+#include "lesson/choice.h"
 #include "lesson/commands.h"
 #include "navigation/moves.h"
 
@@ -100,6 +101,29 @@ TEST(Announce, ARefusedStepSaysWhyAndNothingElseIsSaidForNothing)
     EXPECT_EQ(a.cue, Earcon::Refused);
     // A key that is no command changes nothing and is not talked about.
     EXPECT_TRUE(after(l, ButRechtsClick, Attempt::Other).text.isEmpty());
+}
+
+// A step refused at a gap of the own function says the gap, the same
+// reason the picture's note gives, also after the picture has shown it.
+TEST(Announce, AStepRefusedAtAGapSaysTheGapNotTheEdge)
+{
+    LocaleGuard german(QLocale::German);
+    LessonCore l(1);
+    l.chooseOwn(QStringLiteral("tan(x)"), QStringLiteral("-1"), QStringLiteral("4"));
+    ASSERT_TRUE(l.ui.messages.empty());
+    l.s().Xo = 1.3;  // tan's pole at pi/2 lies between X and X one step on
+    l.s().X = 1.55;
+    redraw(l.c);
+    const Announcement a = after(l, ButRechtsClick, Attempt::Move);
+    EXPECT_EQ(l.s().Xo, 1.3);
+    EXPECT_EQ(a.text, QStringLiteral("Hier geht es nicht weiter: Dazwischen hat f keinen Wert."));
+    EXPECT_EQ(a.cue, Earcon::Refused);
+    // At the edge it is still the edge.
+    l.s().Xo = 3.75;
+    l.s().X = 4;
+    redraw(l.c);
+    EXPECT_EQ(after(l, ButRechtsClick, Attempt::Move).text,
+              QStringLiteral("Hier geht es nicht weiter: Rand des Ausschnitts."));
 }
 
 TEST(Announce, TheSkierCrossingAZeroOfTheDerivativeIsCued)

@@ -176,12 +176,7 @@ TEST(DirectInput, RefusedStepAtAPoleSaysItIsTheGap)
     for (DragPoint point : {DragPoint::Skier, DragPoint::Second}) {
         SCOPED_TRACE(point == DragPoint::Skier ? "skier" : "second point");
         LessonCore l(1);
-        ButFunktionAuswaehlenClick(l.c);
-        FuClick(l.c, OwnFunctionNumber);
-        l.ui.setCaption(Control::EditFormel, QStringLiteral("tan(x)"));
-        l.ui.setCaption(Control::EditVon, QStringLiteral("-1"));
-        l.ui.setCaption(Control::EditBis, QStringLiteral("4"));
-        ButFuClick(l.c);
+        l.chooseOwn(QStringLiteral("tan(x)"), QStringLiteral("-1"), QStringLiteral("4"));
         ASSERT_TRUE(l.ui.messages.empty());
         const ProgramState& s = l.s();
         pressKey(l, vk::Left, static_cast<int>(std::ceil((s.Xo + 1) / s.Schrittweite)) + 2);

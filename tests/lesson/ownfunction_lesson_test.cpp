@@ -194,6 +194,20 @@ QStringList pictureTexts(const LessonCore& l)
     return texts;
 }
 
+// The picture's note, long or, where a line leaves no room for the long
+// one, short.
+bool saysUndefined(const LessonCore& l)
+{
+    const QStringList texts = pictureTexts(l);
+    return texts.contains(Undefined) || texts.contains(QStringLiteral("Dort nicht definiert."));
+}
+
+bool saysGap(const LessonCore& l)
+{
+    const QStringList texts = pictureTexts(l);
+    return texts.contains(GapBetween) || texts.contains(QString::fromUtf8("Lücke zwischen den Punkten."));
+}
+
 // Puts both points at the given places on the grid of one tenth.
 void placePoints(ProgramState& s, double xo, double x)
 {
@@ -224,13 +238,13 @@ TEST(OwnFunctionGaps, MovesStopBeforeGapsWithANoteInThePicture)
                 break;
         }
         EXPECT_TRUE(l.ui.messages.empty());
-        EXPECT_TRUE(pictureTexts(l).contains(Undefined)) << pictureTexts(l).join('|').toStdString();
+        EXPECT_TRUE(saysUndefined(l)) << pictureTexts(l).join('|').toStdString();
         EXPECT_GT(s.Xo, 0);
         EXPECT_TRUE(usableAt(s, s.Xo));
         // The note is shown once: the next picture no longer has it.
         l.c.ZeichenFlaeche1.clearRecord();
         redraw(l.c);
-        EXPECT_FALSE(pictureTexts(l).contains(Undefined));
+        EXPECT_FALSE(saysUndefined(l));
         const double xo = s.Xo;
         // The ride turns at the gap instead of running into it.
         s.ComputerRechnet = true;
@@ -313,7 +327,7 @@ TEST(OwnFunctionGaps, NoSecantAcrossAPlaceWithoutValue)
     ButSpiegelnClick(l.c);
     EXPECT_EQ(s.X, 1.7);
     EXPECT_FALSE(s.Gespiegelt);
-    EXPECT_TRUE(pictureTexts(l).contains(GapBetween));
+    EXPECT_TRUE(saysGap(l));
     EXPECT_EQ(l.ui.focused, Control::ListBoxTaste);
     EXPECT_TRUE(secantDefined(s, 0.1, 1.7));
     EXPECT_FALSE(secantDefined(s, 0.1, -1.6));
@@ -324,7 +338,7 @@ TEST(OwnFunctionGaps, NoSecantAcrossAPlaceWithoutValue)
     l.c.ZeichenFlaeche1.clearRecord();
     PunkteAuseinander(l.c);
     EXPECT_EQ(s.X, 0.1);
-    EXPECT_TRUE(pictureTexts(l).contains(Undefined) || pictureTexts(l).contains(GapBetween));
+    EXPECT_TRUE(saysUndefined(l) || saysGap(l));
 
     // One level coarser, X = 0.02 would snap to -0.05.
     placePoints(s, 0.15, 0.02);
@@ -334,7 +348,7 @@ TEST(OwnFunctionGaps, NoSecantAcrossAPlaceWithoutValue)
     ButZurueckZoomenClick(l.c);
     EXPECT_EQ(s.SchrittStufe, 10);
     EXPECT_EQ(s.X, 0.02);
-    EXPECT_TRUE(pictureTexts(l).contains(GapBetween));
+    EXPECT_TRUE(saysGap(l));
     EXPECT_TRUE(l.ui.messages.empty());
 
     // tan has its pole at pi/2, at no round place.
@@ -352,7 +366,7 @@ TEST(OwnFunctionGaps, NoSecantAcrossAPlaceWithoutValue)
     l.c.ZeichenFlaeche1.clearRecord();
     PunkteAuseinander(l.c);
     EXPECT_EQ(s.X, 1.5);
-    EXPECT_TRUE(pictureTexts(l).contains(GapBetween));
+    EXPECT_TRUE(saysGap(l));
     // A kink is no gap: the secant of abs across 0 is fine.
     choose(l, QStringLiteral("abs(x)"), QStringLiteral("-2"), QStringLiteral("2"));
     EXPECT_TRUE(secantDefined(l.s(), -0.5, 0.7));
@@ -372,7 +386,7 @@ TEST(OwnFunctionGaps, RoundingStopsBeforeAGapWithANote)
     ButRundenClick(l.c);
     EXPECT_EQ(s.Xo, 0.0004);
     EXPECT_TRUE(l.ui.messages.empty());
-    EXPECT_TRUE(pictureTexts(l).contains(Undefined));
+    EXPECT_TRUE(saysUndefined(l));
 }
 
 TEST(OwnFunctionStart, PreselectedFormulaStartsBothLessons)

@@ -2,6 +2,7 @@
 // The own function's curve at mapped pixels: a parabola, a hyperbola whose
 // two branches stay apart, and a root that starts at its gap.
 #include "scene/curve.h"
+#include "scene/extension.h"
 
 #include "math/ownfunction.h"
 #include "scene_fixture.h"
@@ -26,6 +27,16 @@ protected:
 
     // Green rows in one pixel column.
     int greenIn(int column) const { return count(Green, QRect(column, 0, 1, 706)); }
+
+    // The refused step's note of the last picture, the one red text.
+    const TextRecord* stepNote() const
+    {
+        const TextRecord* note = nullptr;
+        for (const TextRecord& r : z.recordedTexts())
+            if (r.fontColor == Red)
+                note = &r;
+        return note;
+    }
 };
 
 TEST_F(OwnCurveTest, ParabolaIsDrawnAtItsMappedPixels)
@@ -117,6 +128,46 @@ TEST_F(OwnCurveTest, HoleIsAnOpenCircleAndPoleADashedLine)
     EXPECT_LT(count(Green, QRect(column + 2, line.top(), 1, line.height())), line.height() / 4);
 }
 
+// Next to the pole of tan: X's value lies far above the view and the secant
+// stands nearly upright through the note's row. The note keeps off the
+// secant, and the triangle's upright leg and its marks end at the frame.
+TEST_F(OwnCurveTest, StepNoteAndTriangleKeepToTheirPlaceNextToAPole)
+{
+    own("tan(x)", "-1", "4");
+    s.Xo = 1.3;
+    s.X = 1.55;
+    s.SchrittHinweis = SchrittHinweisArt::LueckeDazwischen;
+    drawPicture();
+    const TextRecord* note = stepNote();
+    ASSERT_NE(note, nullptr);
+    // The note's black cell is drawn over whatever lies there: the line must
+    // pass beside the cell, not under it.
+    const QLine line = extensionLine(s);
+    ASSERT_FALSE(line.isNull());
+    int under = 0;
+    for (int i = 0; i <= 1000; ++i) {
+        const QPointF p = QPointF(line.p1()) + (QPointF(line.p2()) - QPointF(line.p1())) * (i / 1000.0);
+        under += note->cell.contains(p.toPoint()) ? 1 : 0;
+    }
+    EXPECT_EQ(under, 0);
+    // Nor does the line run through the formula's label.
+    int labelled = 0;
+    for (const TextRecord& r : z.recordedTexts()) {
+        if (!r.text.startsWith(QStringLiteral("Verlauf")) && !r.text.startsWith(QStringLiteral("f(x) =")))
+            continue;
+        ++labelled;
+        for (int i = 0; i <= 1000; ++i) {
+            const QPointF p = QPointF(line.p1()) + (QPointF(line.p2()) - QPointF(line.p1())) * (i / 1000.0);
+            EXPECT_FALSE(r.cell.contains(p.toPoint())) << r.text.toStdString() << " at " << p.x() << "," << p.y();
+        }
+    }
+    EXPECT_EQ(labelled, 2);
+    const QRect above(0, 0, 833, s.FensterOben - 1);
+    EXPECT_EQ(count(White, above), 0);
+    // The leg itself is drawn, up to the frame's top line.
+    EXPECT_EQ(px(nx(1.55), s.FensterOben + 2), White);
+}
+
 }  // namespace
 
 namespace {
@@ -146,10 +197,7 @@ TEST_F(OwnCurveTest, RefusedStepNoteStandsOutFromWhatLiesBehindIt)
         own("sin(6*x)*3", "-5", "5");  // a curve through the note's row
         s.SchrittHinweis = why;
         drawPicture();
-        const TextRecord* note = nullptr;
-        for (const TextRecord& r : z.recordedTexts())
-            if (r.fontColor == Red)
-                note = &r;
+        const TextRecord* note = stepNote();
         ASSERT_NE(note, nullptr);
         const QRect cell = note->cell;
         int behind = 0, letters = 0;

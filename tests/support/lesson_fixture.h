@@ -6,6 +6,7 @@
 #include "session/session.h"
 #include "recorder.h"
 #include "lesson/check.h"
+#include "lesson/choice.h"
 #include "lesson/lessonstart.h"
 #include "math/numbers.h"
 
@@ -33,6 +34,18 @@ struct LessonCore {
     void check(double answer) { check(generalNumberText(answer)); }
     // The answer the last picture computed.
     void checkCorrect() { check(c.s.SteigungGerechnet); }
+
+    // Types an own function (and its range) into the function panel and
+    // takes it with OK.
+    void chooseOwn(const QString& formula, const QString& von = QString(), const QString& bis = QString())
+    {
+        ButFunktionAuswaehlenClick(c);
+        FuClick(c, OwnFunctionNumber);
+        ui.setCaption(Control::EditFormel, formula);
+        ui.setCaption(Control::EditVon, von);
+        ui.setCaption(Control::EditBis, bis);
+        ButFuClick(c);
+    }
 
     QString verdict() const { return ui.caption(Control::Erfolgsmeldung1); }
     QStringList log() const { return ui.lines(Control::ListBox1); }
