@@ -71,5 +71,6 @@ private:
 };
 
 // value written with decimals 8, 6, 4, 3, 2, 1, 0 (as many as given first):
-// the forms of one number from the longest to the shortest.
+// the forms of one number from the longest to the shortest, as far as a
+// form stays within 0.05 % of the value.
 QStringList numberForms(double value, int decimals);

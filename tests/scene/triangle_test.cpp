@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scene/triangle.h"
 
+#include "scene/textplaces.h"
 #include "scene_fixture.h"
 
 #include <cmath>
@@ -196,6 +197,27 @@ TEST_F(TriangleTest, DerivativeShownMovesTheLevelLine)
     EXPECT_TEXT_AT("f' (Xo) = ", 80, y0 - 15, 1);
     EXPECT_TEXT_AT("-0.918", 80, y0 - 3, 1);
     EXPECT_EQ(text("f (Xo) = "), nullptr);
+}
+
+// The shorter forms a crowded own-function picture may use round only
+// beyond about four significant digits: an exact place keeps its digits.
+TEST(NumberForms, ShorterFormsStayCloseToTheValue)
+{
+    const struct {
+        double value;
+        QStringList forms;
+    } cases[] = {
+        {-0.75, {"-0.75"}},
+        {-0.15, {"-0.15"}},
+        {-1.71875, {"-1.71875", "-1.7188", "-1.719"}},
+        {2.205, {"2.205"}},
+        {123456.789, {"123456.789", "123456.79", "123456.8", "123457"}},
+        {0.0000123456, {"0.00001235"}},
+        {0.0, {"0"}},
+        {-3.0, {"-3"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(numberForms(c.value, 6 + 2 * (c.value == 0.0000123456)), c.forms) << c.value;
 }
 
 }  // namespace
