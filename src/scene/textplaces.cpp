@@ -175,18 +175,20 @@ bool TextPlaces::blockNear(QSize size, const std::vector<QPoint>& corners, QPoin
     return false;
 }
 
+bool formIsClose(double value, int decimals)
+{
+    constexpr double Closeness = 5e-4;
+    return std::fabs(st(1, decimals, value).toDouble() - value) <= Closeness * std::fabs(value);
+}
+
 QStringList numberForms(double value, int decimals)
 {
-    // A shorter form stays within 0.05 % of the value (about four
-    // significant digits): a place such as -0.75 is never shown as -0.8,
-    // a value never as 0 unless it is 0.
-    constexpr double Closeness = 5e-4;
     QStringList forms;
     for (int d : {8, 6, 4, 3, 2, 1, 0}) {
         if (d > decimals)
             continue;
         const QString t = st(1, d, value);
-        if (!forms.isEmpty() && std::fabs(t.toDouble() - value) > Closeness * std::fabs(value))
+        if (!forms.isEmpty() && !formIsClose(value, d))
             break;
         if (forms.isEmpty() || forms.back() != t)
             forms << t;

@@ -70,6 +70,10 @@ private:
     bool clearOfLines_ = false;
 };
 
+// value written with decimals stays within 0.05 % of it (about four
+// significant digits): a shortened text never shows a place such as -0.75
+// as -0.8, nor a value as 0 unless it is 0.
+bool formIsClose(double value, int decimals);
 // value written with decimals 8, 6, 4, 3, 2, 1, 0 (as many as given first):
 // the forms of one number from the longest to the shortest, as far as a
 // form stays within 0.05 % of the value.

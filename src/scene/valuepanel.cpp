@@ -33,11 +33,13 @@ QString shortLabel(const ProgramState& s, bool PunkteGleich, int decimals)
     return "m (" + st(1, decimals, s.Xo) + "," + st(1, decimals, s.X) + ") = ";
 }
 
-// Each number of a panel line at ever fewer decimals, from the designed form.
-QStringList shorterForms(const QString& designed, int from, const std::function<QString(int)>& at)
+// Each number of a panel line at ever fewer decimals, from the designed
+// form, as long as every number stays close to its value.
+QStringList shorterForms(const QString& designed, int from, const std::function<QString(int)>& at,
+                         const std::function<bool(int)>& close)
 {
     QStringList forms{designed};
-    for (int d = from; d >= 1; --d) {
+    for (int d = from; d >= 1 && close(d); --d) {
         const QString t = at(d);
         if (forms.back() != t) forms << t;
     }
@@ -61,21 +63,26 @@ void lesson1(ProgramState& s, PictureValues& pv, const Surface& z)
         if (!pv.PunkteGleich) t += " ; X  = " + st(1, d, s.X);
         return t;
     };
-    pv.texts->place(shorterForms(first, 3, firstAt), {{95, 85, 1}});
+    const auto pointsClose = [&](int d) { return formIsClose(s.Xo, d) && (pv.PunkteGleich || formIsClose(s.X, d)); };
+    pv.texts->place(shorterForms(first, 3, firstAt, pointsClose), {{95, 85, 1}});
     const QString label = pairParted(Steigungsbeschriftung(s, pv.PunkteGleich), z);
     const bool shown = slopeValueShown(s, pv.PunkteGleich);
     const QString value = lesson1Slope(s, pv);
     const auto lineAt = [&](int d) {
         return pairParted(shortLabel(s, pv.PunkteGleich, std::min(d, 4)), z) + (shown ? st(1, d, s.SteigungGerechnet) : value);
     };
-    pv.texts->place(shorterForms(label + value, 6, lineAt), {{95, 100, 3}});
+    const auto lineClose = [&](int d) {
+        return pointsClose(std::min(d, 4)) && (!shown || formIsClose(s.SteigungGerechnet, d));
+    };
+    pv.texts->place(shorterForms(label + value, 6, lineAt, lineClose), {{95, 100, 3}});
 }
 
 void lesson2(ProgramState& s, PictureValues& pv, Surface& z)
 {
     const QString first = "Xo  = " + st_laenge(s.LaengeXo, 1, 4, s.Xo);
     const auto firstAt = [&](int d) { return "Xo  = " + st(1, d, s.Xo); };
-    pv.texts->place(shorterForms(first, 3, firstAt), {{95, 85, 1}});
+    const auto xoClose = [&](int d) { return formIsClose(s.Xo, d); };
+    pv.texts->place(shorterForms(first, 3, firstAt, xoClose), {{95, 85, 1}});
     QString line = Steigungsbeschriftung(s, pv.PunkteGleich);
     const bool shown = slopeValueShown(s, pv.PunkteGleich);
     if (shown) {
@@ -89,7 +96,10 @@ void lesson2(ProgramState& s, PictureValues& pv, Surface& z)
     const auto lineAt = [&](int d) {
         return shortLabel(s, pv.PunkteGleich, std::min(d, 4)) + (shown ? st(1, d, s.SteigungGerechnet) : "?");
     };
-    pv.texts->place(shorterForms(line, 5, lineAt), {{95, PanelBottom, 1}});
+    const auto lineClose = [&](int d) {
+        return formIsClose(s.Xo, std::min(d, 4)) && (!shown || formIsClose(s.SteigungGerechnet, d));
+    };
+    pv.texts->place(shorterForms(line, 5, lineAt, lineClose), {{95, PanelBottom, 1}});
     if (s.ComputerRechnet) markTrace(s, s.Xo);
 }
 

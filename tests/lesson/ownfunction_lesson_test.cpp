@@ -471,6 +471,35 @@ TEST(OwnFunctionPicture, XoValueFollowsItsName)
     }
 }
 
+// A crowded picture shortens its value texts, but never so far that a
+// place reads as another one: the skier at -0.75 is never "-0.8".
+TEST(OwnFunctionPicture, ShortenedValuesStillNameThePlaces)
+{
+    LocaleGuard locale(German);
+    LessonCore l(1);
+    choose(l, QStringLiteral("0,5*x^2-2"));
+    for (int i = 0; i < 3; ++i)
+        ButRechtsClick(l.c);
+    for (int i = 0; i < 4; ++i)
+        ButPunkteZusammenClick(l.c);
+    ButZoomenClick(l.c);
+    for (int i = 0; i < 45; ++i)
+        ButLinksClick(l.c);
+    ASSERT_NEAR(l.s().Xo, -0.75, 1e-9);
+    ASSERT_NEAR(l.s().X, -0.15, 1e-9);
+    l.c.ZeichenFlaeche1.clearRecord();
+    l.c.ZeichenFlaeche1.setRecording(true);
+    redraw(l.c);
+    bool panel = false;
+    for (const TextRecord& r : l.c.ZeichenFlaeche1.recordedTexts()) {
+        if (!r.text.startsWith(QStringLiteral("Xo  = ")))
+            continue;
+        panel = true;
+        EXPECT_EQ(r.text.simplified(), QStringLiteral("Xo = -0.75 ; X = -0.15"));
+    }
+    EXPECT_TRUE(panel);
+}
+
 // The secant of the own function runs beside the value texts, not through them.
 TEST(OwnFunctionPicture, SecantKeepsClearOfTheValueTexts)
 {
