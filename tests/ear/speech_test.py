@@ -91,15 +91,17 @@ def loudest(samples, window=RATE // 20):
 
 def switch_on(display):
     """Ctrl+R until speech is on. An engine slower than the program's time
-    limit (it lists every voice first; slow on a busy machine) is refused
-    once and found ready by the next Ctrl+R."""
-    key(display, "ctrl+r")
-    said = status(lambda text: text.startswith(("Vorlesen an", "Vorlesen nicht")), seconds=30)
-    if said.startswith("Vorlesen nicht"):
-        print("the engine answered after the time limit:", said)
-        time.sleep(5)
+    limit (it lists every voice first; slow on a busy machine, slower still
+    under the sanitizers) is refused and found ready by a later Ctrl+R."""
+    for attempt in range(6):
         key(display, "ctrl+r")
+        # The last refusal stays in the status until the key is handled.
+        status(lambda text: not text.startswith("Vorlesen nicht"), seconds=5)
         said = status(lambda text: text.startswith(("Vorlesen an", "Vorlesen nicht")), seconds=30)
+        if not said.startswith("Vorlesen nicht"):
+            return said
+        print("the engine answered after the time limit:", said, flush=True)
+        time.sleep(2)
     return said
 
 
