@@ -3,7 +3,9 @@
 """What Orca, a real screen reader, says: Orca with a debug file, a private
 speech-dispatcher and PulseAudio (as in speech_test), the program in a real
 window. After Right, Orca speaks the status's sentence on its own (the
-status shows a notification with it) and the focused key; asked with its
+status shows a notification with it) and the focused key, the key not
+cutting the sentence short (the sink carries speech for seconds, where the
+key's own words take about one); asked with its
 "speak the status bar" command (Orca+KP_Enter twice), the sentence again.
 Run under dbus-run-session.
 
@@ -18,8 +20,8 @@ import tempfile
 import time
 
 from realrun import Display, ended, fail, key, start_lesson_one
-from sound_test import Server, status
-from speech_test import SpeechServer
+from sound_test import RATE, Server, loudness, status
+from speech_test import SpeechServer, quiet
 
 
 class Orca:
@@ -82,6 +84,13 @@ class Orca:
         return None
 
 
+def speech_seconds(samples, lead=0.5):
+    """From the key (after `lead` seconds) to the last tenth with speech."""
+    tenth = RATE // 10
+    loud = [i for i in range(0, len(samples) - tenth + 1, tenth) if loudness(samples[i:i + tenth]) > 0.01]
+    return (loud[-1] + tenth) / RATE - lead if loud else 0
+
+
 def main():
     binary = sys.argv[1]
     with Server() as server, SpeechServer(server.env) as speech, Display() as display:
@@ -92,14 +101,15 @@ def main():
             with ended(start_lesson_one(binary, display, env)):
                 if not orca.spoken(lambda text: text == "Talwedler frame.", 20):
                     fail("Orca did not present the window")
-                time.sleep(2)
-                key(display, "Right")
+                quiet(server, 30)
+                left, right = server.record(12.0, then=lambda: key(display, "Right"), lead=0.5)
                 status(lambda text: text.startswith("Xo 10,5"))
-                time.sleep(2)
                 display.xdotool("key", "--delay", "150", "KP_Insert+KP_Enter", "KP_Insert+KP_Enter")
                 time.sleep(3)
             spoken = orca.stop()
     print("Orca spoke:", spoken)
+    heard = speech_seconds([a + b for a, b in zip(left, right)])
+    print(f"speech heard for {heard:.1f} s after Right")
     sentence = "Xo 10,5, X 20,5, f(Xo) 2,205, f(X) 8,405, Steigung der Sekante gesucht"
     window = spoken.index("Talwedler frame.")
     if sentence + "." not in spoken[window:] or "Talwedler nach rechts." not in spoken[window:]:
@@ -107,6 +117,9 @@ def main():
     right = spoken.index(sentence + ".", window)
     if sentence + " statusbar." not in spoken[right:]:
         fail("Orca's status bar command did not speak the sentence")
+    # The sentence alone takes espeak-ng about seven seconds.
+    if heard < 4:
+        fail("the sentence was cut short by what came after it")
     print("ok")
 
 
