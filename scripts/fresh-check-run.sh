@@ -53,13 +53,22 @@ for _ in $(seq 50); do
 done
 [ "$(xdotool getactivewindow 2>/dev/null)" = "$wid" ] || fail "the window never became active"
 sleep 1
-xdotool key --clearmodifiers alt+F4
-for _ in $(seq 200); do
-  kill -0 "$run" 2>/dev/null || break
-  sleep 0.1
+# A first Alt+F4 can reach the window instead of the window manager: seen
+# with a bare Qt 6.4 window too (about one run in four under Xvfb and
+# openbox; our window's own key events showed Alt+F4 arriving there),
+# never with xmessage, and a second Alt+F4 closed the window every time.
+# So a user's second press is allowed, up to three presses in all.
+presses=0
+while [ "$presses" -lt 3 ] && kill -0 "$run" 2>/dev/null; do
+  xdotool key --clearmodifiers alt+F4
+  presses=$((presses + 1))
+  for _ in $(seq 50); do
+    kill -0 "$run" 2>/dev/null || break
+    sleep 0.1
+  done
 done
-kill -0 "$run" 2>/dev/null && fail "the program still runs 20 s after Alt+F4"
+kill -0 "$run" 2>/dev/null && fail "the program still runs 5 s after the third Alt+F4"
 wait "$run"
 rc=$?
 [ "$rc" -eq 0 ] || fail "./run.sh exited with $rc after the window was closed"
-echo "closed with Alt+F4: ./run.sh exited with 0"
+echo "closed after $presses Alt+F4: ./run.sh exited with 0"
