@@ -4,6 +4,7 @@
 // its time as a multiple of one surface fill (counter "x_fill"). The ratio
 // uses the thread's CPU time on both sides, so other load on the machine
 // does not bend it.
+#include "lesson_fixture.h"
 #include "session/session.h"
 #include "recorder.h"
 #include "draw/fonts.h"
@@ -56,17 +57,7 @@ double measureFill()
     return samples[samples.size() / 2];
 }
 
-struct Lesson {
-    explicit Lesson(int number)
-    {
-        if (number == 1)
-            ButStart1Click(c);
-        else
-            ButStart2Click(c);
-    }
-    RecorderUi ui;
-    Session c{ui};
-};
+using Lesson = LessonCore;
 
 // Runs the loop body and reports the time per iteration against one fill.
 template <typename Body>
@@ -154,10 +145,7 @@ void BM_PictureOwnFunctionTrace(benchmark::State& state)
 {
     Lesson l(2);
     ProgramState& s = l.c.s;
-    ButFunktionAuswaehlenClick(l.c);
-    FuClick(l.c, OwnFunctionNumber);
-    l.ui.setCaption(Control::EditFormel, QStringLiteral("sin(x)*e^(-x/5)"));
-    ButFuClick(l.c);
+    l.chooseOwn(QStringLiteral("sin(x)*e^(-x/5)"));
     if (s.FunktionsNummer != OwnFunctionNumber || s.AbleitungsAnzahl < 60) {
         state.SkipWithError("the own function was not taken");
         return;
@@ -197,10 +185,7 @@ BENCHMARK(BM_OwnFirstView)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 bool takeOwnFunction(benchmark::State& state, Lesson& l, const char* formula)
 {
     state.SetLabel(formula);
-    ButFunktionAuswaehlenClick(l.c);
-    FuClick(l.c, OwnFunctionNumber);
-    l.ui.setCaption(Control::EditFormel, QString::fromLatin1(formula));
-    ButFuClick(l.c);
+    l.chooseOwn(QString::fromLatin1(formula));
     if (l.c.s.FunktionsNummer == OwnFunctionNumber)
         return true;
     state.SkipWithError("the own function was not taken");

@@ -220,16 +220,8 @@ void Surface::fillBox(long long left, long long top, long long right, long long 
     queueBox(edge(left), edge(top), edge(right), edge(bottom), 0, 0, c, c);
 }
 
-// A thin line becomes n = k rounded parallel device lines side by side
-// across its major direction, each leaving out the end pixel: for
-// axis-parallel lines a solid run from the start block's edge to the end
-// block's, n pixels thick; for slanted ones steps at device resolution.
-// Along the major direction the start sits in the block's corner facing the
-// direction of travel, so both directions cover the same pixels. A wide line
-// is the band k times its width (rounded) around the device centres of its
-// logical end pixels, snapped so an axis-parallel band has whole pixels.
-// The part of the buffer inside the device rectangle, as a buffer of its
-// own whose pixel (0, 0) is the rectangle's top left corner.
+// The part of the buffer inside the line clip (in device pixels), as a
+// buffer of its own whose pixel (0, 0) is the rectangle's top left corner.
 PixelBuffer Surface::clippedBuffer(std::int64_t& dx, std::int64_t& dy)
 {
     PixelBuffer buf = buffer();
@@ -248,6 +240,14 @@ PixelBuffer Surface::clippedBuffer(std::int64_t& dx, std::int64_t& dy)
     return buf;
 }
 
+// A thin line becomes n = k rounded parallel device lines side by side
+// across its major direction, each leaving out the end pixel: for
+// axis-parallel lines a solid run from the start block's edge to the end
+// block's, n pixels thick; for slanted ones steps at device resolution.
+// Along the major direction the start sits in the block's corner facing the
+// direction of travel, so both directions cover the same pixels. A wide line
+// is the band k times its width (rounded) around the device centres of its
+// logical end pixels, snapped so an axis-parallel band has whole pixels.
 void Surface::segment(int x1, int y1, int x2, int y2)
 {
     const double k = scale_;

@@ -27,8 +27,6 @@ std::vector<int> offsets()
 
 TextPlaces::TextPlaces(Surface& z, QRect frame, bool active) : z_(z), frame_(frame), active_(active) {}
 
-// Whether the segment meets the rectangle: sampled at every pixel step of
-// its longer extent.
 namespace {
 
 // Whether the segment meets the box (Liang-Barsky): constant work per line,
@@ -54,6 +52,7 @@ bool segmentMeets(const QLine& l, double left, double top, double right, double 
 
 }  // namespace
 
+// Whether any line to keep clear of meets the cell.
 bool TextPlaces::crossesLine(const QRect& r) const
 {
     // The line's pixels are whole points: one pixel and a half of rounding

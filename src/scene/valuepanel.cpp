@@ -97,7 +97,7 @@ void lesson2(ProgramState& s, PictureValues& pv, Surface& z)
         return shortLabel(s, pv.PunkteGleich, std::min(d, 4)) + (shown ? st(1, d, s.SteigungGerechnet) : "?");
     };
     const auto lineClose = [&](int d) {
-        return formIsClose(s.Xo, std::min(d, 4)) && (!shown || formIsClose(s.SteigungGerechnet, d));
+        return xoClose(std::min(d, 4)) && (!shown || formIsClose(s.SteigungGerechnet, d));
     };
     pv.texts->place(shorterForms(line, 5, lineAt, lineClose), {{95, PanelBottom, 1}});
     if (s.ComputerRechnet) markTrace(s, s.Xo);

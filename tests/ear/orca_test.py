@@ -5,9 +5,9 @@ speech-dispatcher and PulseAudio (as in speech_test), the program in a real
 window. After Right, Orca speaks the status's sentence on its own (the
 status shows a notification with it) and the focused key, the key not
 cutting the sentence short (the sink carries speech for seconds, where the
-key's own words take about one); asked with its
-"speak the status bar" command (Orca+KP_Enter twice), the sentence again.
-Run under dbus-run-session.
+key's own words take about one); asked with its "speak the status bar"
+command (Orca+KP_Enter twice), the sentence again. Run under
+dbus-run-session.
 
 usage: dbus-run-session -- orca_test.py BUILD/talwedler
 """
