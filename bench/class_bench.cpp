@@ -4,7 +4,7 @@
 // outside the timing, as the fixture of the tests writes them.
 #include "class_fixture.h"
 
-#include "lesson/classoverview.h"
+#include "classtable/classoverview.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>

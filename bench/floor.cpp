@@ -9,7 +9,7 @@
 // It marks its start with the same profile as the program (set
 // TALWEDLER_START_PROFILE), so both are timed alike.
 #include "app/startprofile.h"
-#include "base/layout.h"
+#include "app/layout.h"
 
 #include <QApplication>
 #include <QFrame>

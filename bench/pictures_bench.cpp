@@ -4,6 +4,7 @@
 // its time as a multiple of one surface fill (counter "x_fill"). The ratio
 // uses the thread's CPU time on both sides, so other load on the machine
 // does not bend it.
+#include "draw/mapping.h"
 #include "lesson_fixture.h"
 #include "session/session.h"
 #include "recorder.h"
@@ -11,11 +12,11 @@
 #include "lesson/choice.h"
 #include "lesson/commands.h"
 #include "lesson/directinput.h"
-#include "lesson/lessonfile.h"
-#include "lesson/lessonopen.h"
+#include "document/lessonfile.h"
+#include "document/lessonopen.h"
 #include "lesson/lessonstart.h"
-#include "lesson/worksheet.h"
-#include "math/ownfunction.h"
+#include "print/worksheet.h"
+#include "texts/ownreading.h"
 #include "math/trace.h"
 #include "navigation/initialview.h"
 #include "scene/scene.h"
@@ -271,7 +272,7 @@ void BM_Drag200Steps(benchmark::State& state)
         l.c.s = start;
         int direction = 1;
         for (int steps = 0; steps < 200;) {
-            const double column = pointColumn(l.c, DragPoint::Skier) + direction * l.c.s.Schrittweite * l.c.s.FaktorX;
+            const double column = pointColumn(l.c, DragPoint::Skier) + direction * l.c.s.Schrittweite * plotMapping(l.c.s).FaktorX;
             const DragOutcome out = dragTo(l.c, DragPoint::Skier, column);
             steps += out.steps;
             if (out.refused || out.steps == 0)

@@ -4,11 +4,11 @@
 // generated stream, and "Kurve anhören" ready to play.
 #include "session/session.h"
 #include "recorder.h"
-#include "lesson/announce.h"
+#include "ear/announce.h"
 #include "lesson/commands.h"
 #include "lesson/lessonstart.h"
-#include "math/curvesound.h"
-#include "math/tone.h"
+#include "ear/curvesound.h"
+#include "ear/tone.h"
 #include "pitch.h"
 
 #include <QGuiApplication>

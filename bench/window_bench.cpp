@@ -6,7 +6,7 @@
 #include "app/controls.h"
 #include "app/mainwindow.h"
 #include "app/windowscale.h"
-#include "base/layout.h"
+#include "app/layout.h"
 #include "draw/fonts.h"
 #include "lesson/lessonstart.h"
 

@@ -3,8 +3,8 @@
 
 #include "app/translations.h"
 #include "app/worksheetcli.h"
-#include "lesson/classoverview.h"
-#include "lesson/classpage.h"
+#include "classtable/classoverview.h"
+#include "print/classpage.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/classdialog.h"
 
-#include "lesson/classpage.h"
-#include "lesson/worksheet.h"
+#include "print/classpage.h"
+#include "print/worksheet.h"
 
 #include <QApplication>
 #include <QCoreApplication>

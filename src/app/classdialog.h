@@ -5,7 +5,7 @@
 // opens that student's lesson to look at.
 #pragma once
 
-#include "lesson/classoverview.h"
+#include "classtable/classoverview.h"
 
 #include <QDialog>
 #include <functional>

@@ -3,7 +3,7 @@
 // geometry, fonts at k times their designed heights. Pure rules, no widgets.
 #pragma once
 
-#include "base/layout.h"
+#include "app/layout.h"
 
 #include <QFont>
 #include <QRect>

@@ -4,8 +4,8 @@
 #include "app/windowcommand.h"
 #include "lesson/check.h"
 #include "lesson/commands.h"
-#include "math/curvesound.h"
-#include "math/tone.h"
+#include "ear/curvesound.h"
+#include "ear/tone.h"
 #include "session/session.h"
 
 #include <QAccessibleWidget>
@@ -129,21 +129,6 @@ bool EarMenu::isEarKey(const QKeyEvent& event)
         if (k == pressed)
             return true;
     return false;
-}
-
-Attempt EarMenu::attemptOf(void (*handler)(Session&), const ProgramState& after)
-{
-    if (handler == ButSteigungPruefenClick)
-        return Attempt::Check;
-    for (auto move : {ButRechtsClick, ButLinksClick, ButPunkteAuseinanderClick, ButPunkteZusammenClick,
-                      ButZoomenClick, ButZurueckZoomenClick})
-        if (handler == move)
-            return Attempt::Move;
-    if (handler == OnKeydown)
-        for (int key : {vk::Right, vk::Left, vk::Up, vk::Down, vk::PageUp, vk::PageDown})
-            if (after.TastenStatus[key] != 0)
-                return Attempt::Move;
-    return Attempt::Other;
 }
 
 void EarMenu::after(const Moment& before, Attempt tried)

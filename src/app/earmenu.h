@@ -6,9 +6,9 @@
 // speech are off until asked for; their module is loaded then.
 #pragma once
 
-#include "lesson/announce.h"
+#include "ear/announce.h"
 #include "app/sounddevice.h"
-#include "math/curvesound.h"
+#include "ear/curvesound.h"
 
 #include <QObject>
 #include <QString>
@@ -26,8 +26,6 @@ public:
     ~EarMenu() override;
 
     static bool isEarKey(const QKeyEvent& event);
-    // What the handler that ran tried: a move, a check or something else.
-    static Attempt attemptOf(void (*handler)(Session&), const ProgramState& after);
 
     // After a handler: says what changed, with its earcon, and moves the tone.
     void after(const Moment& before, Attempt tried);

@@ -2,8 +2,8 @@
 #include "app/lessonmenu.h"
 
 #include "app/windowcommand.h"
-#include "lesson/lessonopen.h"
-#include "lesson/worksheet.h"
+#include "document/lessonopen.h"
+#include "print/worksheet.h"
 #include "session/session.h"
 
 #include <QAction>

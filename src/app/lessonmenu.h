@@ -5,7 +5,7 @@
 // shortcuts that never reach the six command keys.
 #pragma once
 
-#include "lesson/announce.h"
+#include "ear/announce.h"
 
 #include <QObject>
 #include <QString>

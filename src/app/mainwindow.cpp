@@ -16,7 +16,7 @@
 #include "draw/fonts.h"
 #include "lesson/choice.h"
 #include "lesson/commands.h"
-#include "lesson/taskrun.h"
+#include "lesson/taskwork.h"
 #include "scene/describe.h"
 
 #include <QAccessibleWidget>
@@ -91,7 +91,7 @@ MainWindow::MainWindow(QWidget* parent, WindowBuild build)
     markStart(profile_, "context menu and scale");
 
     keys_ = std::make_unique<KeyFilter>(
-        core_.keys, this, [this] { return ui_.keyPreview(); }, [this] { run(OnKeydown); });
+        core_.keys, this, [this] { return ui_.keyPreview(); }, [this] { heard([this] { return OnKeydown(core_).attempt; }); });
     lessons_ = new LessonMenu(this, box, core_, heardStep);
     tasks_ = new TaskMenu(this, box, layout, core_);
     lessons_->setBeforeSave([this] { return tasks_->askName(); });
@@ -125,11 +125,11 @@ QString MainWindow::describedPicture()
     return task.isEmpty() ? picture : task + QLatin1Char('\n') + picture;
 }
 
-void MainWindow::run(void (*handler)(Session&))
+void MainWindow::run(void (*handler)(Session&), Attempt attempt)
 {
-    heard([this, handler] {
+    heard([this, handler, attempt] {
         handler(core_);
-        return EarMenu::attemptOf(handler, core_.s);
+        return attempt;
     });
 }
 

@@ -4,7 +4,8 @@
 #pragma once
 
 #include "app/qtui.h"
-#include "lesson/announce.h"
+#include "ear/announce.h"
+#include "lesson/commands.h"
 #include "session/session.h"
 
 #include <QPointer>
@@ -81,7 +82,7 @@ private:
     void stackLate(const std::vector<Control>& built);
     void chainTabOrder();
     void wire(Control c);
-    void onClick(Control c, void (*handler)(Session&));
+    void onClick(const ButtonCommand& command);
     QWidget* built(Control c) const { return controls_[static_cast<int>(c)]; }
     // The own function's boxes: the focus there starts typing, Return is OK.
     bool isFormulaBox(const QObject* o) const;
@@ -92,8 +93,9 @@ private:
     void scalePopups(double k);
     // What the first picture does not need, built once it is on the screen.
     void afterFirstPaint();
-    // Runs a core handler and shows the picture it left.
-    void run(void (*handler)(Session&));
+    // Runs a core handler, which tried what `attempt` says, and shows the
+    // picture it left.
+    void run(void (*handler)(Session&), Attempt attempt = Attempt::Other);
     // Runs a step and says what it changed: keys, buttons, drags and files alike.
     void heard(const std::function<Attempt()>& step);
     // The picture in words, after the open task and its progress.

@@ -10,7 +10,7 @@
 #include "app/controls.h"
 #include "app/designview.h"
 #include "app/startprofile.h"
-#include "base/layout.h"
+#include "app/layout.h"
 #include "lesson/check.h"
 #include "lesson/choice.h"
 #include "lesson/commands.h"
@@ -24,36 +24,6 @@
 #include <algorithm>
 
 namespace {
-
-struct Wiring {
-    Control control;
-    void (*handler)(Session&);
-};
-
-// Buttons and their click handlers; the radio buttons are wired apart.
-constexpr Wiring buttonHandlers[] = {
-    {Control::ButPunkteZusammen, ButPunkteZusammenClick},
-    {Control::ButPunkteAuseinander, ButPunkteAuseinanderClick},
-    {Control::ButRechts, ButRechtsClick},
-    {Control::ButLinks, ButLinksClick},
-    {Control::ButZoomen, ButZoomenClick},
-    {Control::ButZurueckzoomen, ButZurueckZoomenClick},
-    {Control::ButTalwedler, ButTalwedlerClick},
-    {Control::ButVerlaengerung, ButVerlaengerungClick},
-    {Control::ButAusgangsposition, ButAusgangspositionClick},
-    {Control::ButZentrieren, ButZentrierenClick},
-    {Control::ButRunden, ButRundenClick},
-    {Control::ButSpiegeln, ButSpiegelnClick},
-    {Control::ButSteigungPruefen, ButSteigungPruefenClick},
-    {Control::ButFunktionWaehlen, ButFunktionAuswaehlenClick},
-    {Control::ButFahren, ButFahrenClick},
-    {Control::ButStart1, ButStart1Click},
-    {Control::ButStart2, ButStart2Click},
-    {Control::ButOK, ButFuClick},
-    {Control::ButAbbrechen, ButAbbrechenClick},
-    {Control::ButHilfe, ButHilfeClick},
-    {Control::ButHilfeZurueck, ButHilfeZurueckClick},
-};
 
 constexpr Control functionRadios[] = {Control::Fu1, Control::Fu2, Control::Fu3,
                                       Control::Fu4, Control::Fu5, Control::Fu6};
@@ -202,17 +172,17 @@ void MainWindow::chainTabOrder()
     }
 }
 
-void MainWindow::onClick(Control c, void (*handler)(Session&))
+void MainWindow::onClick(const ButtonCommand& command)
 {
-    auto* button = qobject_cast<QAbstractButton*>(built(c));
-    connect(button, &QAbstractButton::clicked, this, [this, handler] { run(handler); });
+    auto* button = qobject_cast<QAbstractButton*>(built(command.control));
+    connect(button, &QAbstractButton::clicked, this, [this, command] { run(command.run, command.attempt); });
 }
 
 void MainWindow::wire(Control c)
 {
-    for (const Wiring& w : buttonHandlers) {
-        if (w.control == c)
-            onClick(c, w.handler);
+    for (const ButtonCommand& command : buttonCommands()) {
+        if (command.control == c)
+            onClick(command);
     }
     for (int n = 1; n <= 6; ++n) {
         if (functionRadios[n - 1] != c)

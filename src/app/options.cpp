@@ -5,8 +5,8 @@
 #include "app/designscale.h"
 
 #include "math/numbers.h"
-#include "math/owntexts.h"
-#include "navigation/ownacceptance.h"
+#include "texts/owntexts.h"
+#include "lesson/ownacceptance.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 #include "app/pictureexport.h"
 
 #include "draw/surface.h"
-#include "lesson/safewrite.h"
+#include "document/safewrite.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -5,7 +5,7 @@
 // closed hand while it holds one.
 #pragma once
 
-#include "lesson/announce.h"
+#include "ear/announce.h"
 #include "lesson/directinput.h"
 
 #include <QObject>

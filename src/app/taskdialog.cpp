@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/taskdialog.h"
 
-#include "lesson/taskpart.h"
+#include "document/taskpart.h"
 #include "math/numbers.h"
 
 #include <QCheckBox>

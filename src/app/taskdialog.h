@@ -3,7 +3,7 @@
 // instruction, the asked slopes, take-over and the diagnostic list.
 #pragma once
 
-#include "lesson/taskrun.h"
+#include "document/taskmaking.h"
 
 #include <optional>
 

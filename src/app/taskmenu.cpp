@@ -6,7 +6,8 @@
 #include "app/mainwindow.h"
 #include "app/taskdialog.h"
 #include "app/windowcommand.h"
-#include "lesson/taskrun.h"
+#include "lesson/taskwork.h"
+#include "document/taskmaking.h"
 #include "session/session.h"
 
 #include <QAction>

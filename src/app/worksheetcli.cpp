@@ -2,9 +2,9 @@
 #include "app/worksheetcli.h"
 
 #include "app/translations.h"
-#include "lesson/lessonopen.h"
-#include "lesson/safewrite.h"
-#include "lesson/worksheet.h"
+#include "document/lessonopen.h"
+#include "document/safewrite.h"
+#include "print/worksheet.h"
 #include "session/session.h"
 
 #include <QGuiApplication>

@@ -78,8 +78,6 @@ struct ProgramState {
     int BildBreite = 0, BildHoehe = 0;
     int FensterLinks = 0, FensterRechts = 0, FensterOben = 0, FensterUnten = 0;
     int RahmenLinks = 0;
-    double FaktorX = 0, FaktorY = 0;
-    int VerschiebungX = 0, VerschiebungY = 0;
 
     // Axes and grid
     double SkalenschrittX = 0, SkalenschrittY = 0;
@@ -100,8 +98,7 @@ struct ProgramState {
     std::array<BildPunkt, FigurPunktAnzahl> FigurBild{};
     std::array<BildPunkt, FigurPolygonAnzahl> FigurPolygon{};
 
-    // Values of the scene
-    double SteigungGerechnet = 0;
+    // Widths the value panel keeps for Xo and X, so their texts stay put
     int LaengeX = 0, LaengeXo = 0;
 
     // The teacher's own function (number 6), once one was read; the radio
@@ -111,13 +108,6 @@ struct ProgramState {
     bool ownAtStart = false;
     // Why the last step was refused; the next picture says so once.
     SchrittHinweisArt SchrittHinweis = SchrittHinweisArt::Keiner;
-    // The function panel's choice as it was opened, for "Abbrechen".
-    struct PanelMemo {
-        bool open = false;
-        int FunktionsNummer = 0;
-        bool ownChosen = false;
-        QString formel, von, bis;
-    } panelMemo;
 
     // Solutions and scoring: [function 1..6][entry 1..100]
     std::array<std::array<LoesungsEintrag, MaxLoesungen + 1>, 7> Loesungen{};
@@ -134,7 +124,4 @@ struct ProgramState {
     // The task this lesson was opened from, if any, and the work on it.
     std::shared_ptr<const LessonTask> task;
     TaskWork work;
-
-    // Keyboard: state per virtual-key code 1..255
-    std::array<std::uint8_t, 256> TastenStatus{};
 };

@@ -99,15 +99,12 @@ void yAxis(ProgramState& s, Surface& z)
 
 void KoordinatenSystem(ProgramState& s, QRgb Farbe, bool RandLoeschen)
 {
-    if (!s.AktiveZeichenflaeche) {
-        GrafikFaktorenSetzen(s);
+    if (!s.AktiveZeichenflaeche)
         return;
-    }
     Surface& z = *s.AktiveZeichenflaeche;
     const int L = s.FensterLinks, R = s.FensterRechts, O = s.FensterOben, U = s.FensterUnten;
     if (RandLoeschen)
         z.Kasten(s.RahmenLinks, O, L, U, Farbe);
-    GrafikFaktorenSetzen(s);
     z.setPenColor(Yellow);
     z.dsetlinestyle(0, 1, 0);
     z.dsettextstyle(LabelHeight, 0, Yellow);

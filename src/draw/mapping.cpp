@@ -49,19 +49,13 @@ void GrafikEckenInit(ProgramState& s, long double links, long double rechts, lon
     s.RahmenLinks = shareToPixel(s.BildBreite, rahmenLinks);
 }
 
-void GrafikFaktorenSetzen(ProgramState& s)
-{
-    s.FaktorX = double((long double)(s.FensterRechts - s.FensterLinks) /
-                       ((long double)s.XMax - (long double)s.XMin));
-    s.FaktorY = double((long double)(s.FensterUnten - s.FensterOben) /
-                       ((long double)s.YMax - (long double)s.YMin));
-    s.VerschiebungX = s.FensterLinks;
-    s.VerschiebungY = s.BildHoehe - s.FensterUnten;
-}
-
 PlotMapping plotMapping(const ProgramState& s)
 {
-    return {s.XMin, s.YMin, s.FaktorX, s.FaktorY, s.VerschiebungX, s.VerschiebungY, s.BildHoehe};
+    const double faktorX = double((long double)(s.FensterRechts - s.FensterLinks) /
+                                  ((long double)s.XMax - (long double)s.XMin));
+    const double faktorY = double((long double)(s.FensterUnten - s.FensterOben) /
+                                  ((long double)s.YMax - (long double)s.YMin));
+    return {s.XMin, s.YMin, faktorX, faktorY, s.FensterLinks, s.BildHoehe - s.FensterUnten, s.BildHoehe};
 }
 
 int PlotMapping::pixelX(long double x) const

@@ -8,7 +8,6 @@
 int shareToPixel(int size, long double share);
 void GrafikEckenInit(ProgramState& s, long double links, long double rechts, long double oben,
                      long double unten, long double rahmenLinks);
-void GrafikFaktorenSetzen(ProgramState& s);
 int NormX(const ProgramState& s, long double x);
 int NormY(const ProgramState& s, long double y);
 
@@ -25,4 +24,6 @@ struct PlotMapping {
     long double worldX(double px) const;
     long double worldY(double py) const;
 };
+// The mapping of the state's world window onto its plot window, worked out
+// anew from them: nothing drawn before decides it.
 PlotMapping plotMapping(const ProgramState& s);

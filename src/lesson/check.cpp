@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lesson/check.h"
-#include "lesson/taskrun.h"
+#include "lesson/taskwork.h"
 
 #include <QCoreApplication>
 
@@ -9,7 +9,7 @@
 #include "math/numbers.h"
 #include "math/ownfunction.h"
 #include "math/trace.h"
-#include "scene/scene.h"
+#include "math/slope.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -60,8 +60,11 @@ bool closeEnoughOwn(long double answer, long double slope)
 Outcome judge(Session& c, double answer)
 {
     const ProgramState& s = c.s;
-    const bool close = s.FunktionsNummer == OwnFunctionNumber ? closeEnoughOwn(answer, s.SteigungGerechnet)
-                                                              : closeEnough(answer, s.SteigungGerechnet);
+    // The picture on the screen: after a function's radio button without
+    // OK it still shows the function before, and so does the check.
+    const double shown = c.picture.slope;
+    const bool close = s.FunktionsNummer == OwnFunctionNumber ? closeEnoughOwn(answer, shown)
+                                                              : closeEnough(answer, shown);
     // The same rule as the picture, so the verdict fits the slope shown.
     if (punkteGleich(s) && !s.Momentanmodus) {
         c.ui.setCaption(Control::Erfolgsmeldung1,
@@ -202,7 +205,7 @@ void ButSteigungPruefenClick(Session& c)
     const double answer = readAnswer(c);
     c.ui.addLine(Control::ListBox1, QStringLiteral("m = ") + generalNumberText(answer));
     c.ui.addLine(Control::ListBox1,
-                 QCoreApplication::translate("Check", "m gerechnet = ") + generalNumberText(s.SteigungGerechnet));
+                 QCoreApplication::translate("Check", "m gerechnet = ") + generalNumberText(c.picture.slope));
 
     const Outcome outcome = judge(c, answer);
     if (outcome != Outcome::Undecided)

@@ -4,12 +4,12 @@
 #include "session/session.h"
 #include "session/status.h"
 #include "lesson/check.h"
-#include "lesson/taskrun.h"
+#include "lesson/taskwork.h"
 #include "math/functions.h"
 #include "navigation/initialview.h"
-#include "math/ownfunction.h"
-#include "math/owntexts.h"
-#include "navigation/ownacceptance.h"
+#include "texts/ownreading.h"
+#include "texts/owntexts.h"
+#include "lesson/ownacceptance.h"
 #include "scene/skier.h"
 
 #include <cmath>
@@ -103,7 +103,7 @@ bool keepTaskFunction(Session& c)
 {
     if (!c.s.task)
         return false;
-    const ProgramState::PanelMemo& m = c.s.panelMemo;
+    const PanelMemo& m = c.panelMemo;
     const bool changed = c.s.FunktionsNummer != m.FunktionsNummer || c.s.ownChosen != m.ownChosen
                          || c.ui.caption(Control::EditFormel) != m.formel || c.ui.caption(Control::EditVon) != m.von
                          || c.ui.caption(Control::EditBis) != m.bis;
@@ -145,7 +145,7 @@ void EditFormelClick(Session& c)
 
 void ButFunktionAuswaehlenClick(Session& c)
 {
-    ProgramState::PanelMemo& m = c.s.panelMemo;
+    PanelMemo& m = c.panelMemo;
     if (!m.open) {
         m = {true, c.s.FunktionsNummer, c.s.ownChosen, c.ui.caption(Control::EditFormel),
              c.ui.caption(Control::EditVon), c.ui.caption(Control::EditBis)};
@@ -161,7 +161,7 @@ void EditFormelChanged(Session& c)
 
 void ButAbbrechenClick(Session& c)
 {
-    ProgramState::PanelMemo& m = c.s.panelMemo;
+    PanelMemo& m = c.panelMemo;
     if (!m.open)
         return;
     c.s.FunktionsNummer = m.FunktionsNummer;
@@ -195,7 +195,7 @@ void ButFuClick(Session& c)
         return;
     if (c.s.ownChosen && !takeOwnFunction(c))
         return;
-    const bool fromPanel = std::exchange(c.s.panelMemo.open, false);
+    const bool fromPanel = std::exchange(c.panelMemo.open, false);
     showFunctionPanel(c, false);
     if (!lessonRunning(c))
         return;

@@ -6,6 +6,8 @@
 #include "session/session.h"
 #include "session/status.h"
 #include "lesson/check.h"
+#include "lesson/choice.h"
+#include "lesson/lessonstart.h"
 #include "navigation/moves.h"
 #include "navigation/zoom.h"
 
@@ -54,14 +56,18 @@ void toggle(Session& c, bool& flag, Control button, const char* captionWhenOff, 
 
 }  // namespace
 
-void OnKeydown(Session& c)
+KeyPoll OnKeydown(Session& c)
 {
+    KeyPoll poll;
     for (int k = 1; k <= 255; ++k)
-        c.s.TastenStatus[k] = c.keys.query(k) ? 1 : 0;
+        poll.found[k] = c.keys.query(k) ? 1 : 0;
     for (const KeyCommand& cmd : keyCommands) {
-        if (c.s.TastenStatus[cmd.key] != 0)
+        if (poll.found[cmd.key] != 0) {
             runKeyCommand(c, cmd.key);
+            poll.attempt = Attempt::Move;
+        }
     }
+    return poll;
 }
 
 void runKeyCommand(Session& c, int key)
@@ -105,6 +111,14 @@ void ButPunkteAuseinanderClick(Session& c)
 void ButPunkteZusammenClick(Session& c)
 {
     PunkteZusammen(c);
+    focusKeys(c);
+}
+
+void ButSpiegelnClick(Session& c)
+{
+    if (!lessonRunning(c))
+        return;
+    Spiegeln(c);
     focusKeys(c);
 }
 
@@ -166,4 +180,32 @@ void ButAusgangspositionClick(Session& c)
     redraw(c);
     VergroessernMoeglich(c);
     focusKeys(c);
+}
+
+std::span<const ButtonCommand> buttonCommands()
+{
+    static constexpr ButtonCommand table[] = {
+        {Control::ButPunkteZusammen, ButPunkteZusammenClick, Attempt::Move},
+        {Control::ButPunkteAuseinander, ButPunkteAuseinanderClick, Attempt::Move},
+        {Control::ButRechts, ButRechtsClick, Attempt::Move},
+        {Control::ButLinks, ButLinksClick, Attempt::Move},
+        {Control::ButZoomen, ButZoomenClick, Attempt::Move},
+        {Control::ButZurueckzoomen, ButZurueckZoomenClick, Attempt::Move},
+        {Control::ButTalwedler, ButTalwedlerClick, Attempt::Other},
+        {Control::ButVerlaengerung, ButVerlaengerungClick, Attempt::Other},
+        {Control::ButAusgangsposition, ButAusgangspositionClick, Attempt::Other},
+        {Control::ButZentrieren, ButZentrierenClick, Attempt::Other},
+        {Control::ButRunden, ButRundenClick, Attempt::Other},
+        {Control::ButSpiegeln, ButSpiegelnClick, Attempt::Other},
+        {Control::ButSteigungPruefen, ButSteigungPruefenClick, Attempt::Check},
+        {Control::ButFunktionWaehlen, ButFunktionAuswaehlenClick, Attempt::Other},
+        {Control::ButFahren, ButFahrenClick, Attempt::Other},
+        {Control::ButStart1, ButStart1Click, Attempt::Other},
+        {Control::ButStart2, ButStart2Click, Attempt::Other},
+        {Control::ButOK, ButFuClick, Attempt::Other},
+        {Control::ButAbbrechen, ButAbbrechenClick, Attempt::Other},
+        {Control::ButHilfe, ButHilfeClick, Attempt::Other},
+        {Control::ButHilfeZurueck, ButHilfeZurueckClick, Attempt::Other},
+    };
+    return table;
 }

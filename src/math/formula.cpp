@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "math/formula.h"
 
-#include "math/owntexts.h"
 
 #include <muParser.h>
 
@@ -280,7 +279,5 @@ FormulaReading FormulaReading::read(const QString& typed, QChar decimalPoint)
         if (!r.problem)
             r.formula = std::move(f);
     }
-    if (r.problem)
-        r.message = owntext::message(r.problem);
     return r;
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A typed formula f(x), read by muparser. The only file that knows the
-// parser; everything else sees a compiled formula or a German message.
+// parser; everything else sees a compiled formula or the problem as data.
 #pragma once
 
 #include "math/ownproblem.h"
@@ -35,12 +35,10 @@ private:
 inline constexpr int MaxFormulaLength = 200;
 
 // The outcome of reading a text: a formula, or the problem with its place
-// (1-based character position) and that problem as a message in the
-// application's language.
+// (1-based character position).
 struct FormulaReading {
     std::shared_ptr<const Formula> formula;
     OwnProblem problem;
-    QString message;
 
     // Numbers use decimalPoint; with ',' arguments are separated by ';'.
     static FormulaReading read(const QString& text, QChar decimalPoint);

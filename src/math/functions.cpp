@@ -102,13 +102,6 @@ SchrittHinweisArt pointsTrouble(const ProgramState& s, double xo, double x)
     return SchrittHinweisArt::Keiner;
 }
 
-double drawnSlope(const ProgramState& s, double m)
-{
-    if (!own(s) || !(s.FaktorX != 0))
-        return m;
-    return m * s.FaktorY / s.FaktorX;
-}
-
 QString ownFormula(const ProgramState& s)
 {
     const OwnFunction* fn = own(s);

@@ -25,7 +25,5 @@ bool Stetig(const ProgramState& s, double a, double fa, double b, double fb, dou
 // Why xo and x cannot be the triangle's points: one without value or
 // slope, or f without value between them; Keiner when they can.
 SchrittHinweisArt pointsTrouble(const ProgramState& s, double xo, double x);
-// Slope as drawn: the own function's axes have their own unit lengths.
-double drawnSlope(const ProgramState& s, double m);
 // The typed formula of the own function, empty for the built-in ones.
 QString ownFormula(const ProgramState& s);

@@ -3,7 +3,6 @@
 
 #include "math/derivative.h"
 #include "math/numbers.h"
-#include "math/owntexts.h"
 
 #include <cmath>
 
@@ -102,23 +101,20 @@ OwnProblem rangeProblem(OwnFunction& fn, const QString& von, const QString& bis,
 
 }  // namespace
 
-OwnFunctionReading readOwnFunction(const QString& formula, const QString& von, const QString& bis,
-                                   const QLocale& locale)
+OwnFunctionParse parseOwnFunction(const QString& formula, const QString& von, const QString& bis,
+                                 const QLocale& locale)
 {
-    OwnFunctionReading r;
+    OwnFunctionParse r;
     const FormulaReading read = FormulaReading::read(formula, locale.decimalPoint().at(0));
     if (!read.formula) {
         r.problem = read.problem;
-        r.message = read.message;
         return r;
     }
     auto fn = std::make_shared<OwnFunction>();
     fn->formula = read.formula;
     r.problem = rangeProblem(*fn, von, bis, locale);
-    if (r.problem) {
-        r.message = owntext::message(r.problem);
+    if (r.problem)
         return r;
-    }
     r.function = std::move(fn);
     return r;
 }

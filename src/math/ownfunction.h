@@ -42,15 +42,15 @@ inline constexpr int RangeSamples = 600;
 // then cbrt is worth naming.
 bool cubeRootLeavesHalfEmpty(const OwnFunction& fn);
 
-struct OwnFunctionReading {
+struct OwnFunctionParse {
     std::shared_ptr<const OwnFunction> function;
     OwnProblem problem;  // when function is empty
-    QString message;     // the problem in the application's language
 };
 
 // Reads formula and the optional range texts ("" means -5..5) in the
 // locale's number format, and checks that f has a value somewhere there.
 // Whether a start point exists is decided on top of this, by
-// acceptOwnFunction (navigation/ownacceptance.h), the one rule for all.
-OwnFunctionReading readOwnFunction(const QString& formula, const QString& von, const QString& bis,
-                                   const QLocale& locale = QLocale());
+// acceptOwnFunction (lesson/ownacceptance.h), the one rule for all;
+// readOwnFunction (texts/ownreading.h) adds the problem in words.
+OwnFunctionParse parseOwnFunction(const QString& formula, const QString& von, const QString& bis,
+                                 const QLocale& locale = QLocale());

@@ -138,10 +138,8 @@ void PunkteAuseinander(Session& c)
         moveSecond(c, apart);
 }
 
-void ButSpiegelnClick(Session& c)
+void Spiegeln(Session& c)
 {
-    if (!lessonRunning(c))
-        return;
     ProgramState& s = c.s;
     const double mirrored = s.Xo - (s.X - s.Xo);
     const SchrittHinweisArt why = pointsTrouble(s, s.Xo, mirrored);
@@ -152,7 +150,6 @@ void ButSpiegelnClick(Session& c)
         s.Gespiegelt = !s.Gespiegelt;
         redraw(c);
     }
-    focusKeys(c);
 }
 
 void Zentriere(ProgramState& s)

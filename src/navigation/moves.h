@@ -10,7 +10,8 @@ void NachLinks(Session& c);
 void NachRechts(Session& c);
 void PunkteZusammen(Session& c);
 void PunkteAuseinander(Session& c);
-void ButSpiegelnClick(Session& c);
+// X to the other side of Xo, or the reason it cannot go there.
+void Spiegeln(Session& c);
 void Zentriere(ProgramState& s);
 // Why the rounded points cannot be taken (nothing changed then), or Keiner.
 SchrittHinweisArt Runde(ProgramState& s);

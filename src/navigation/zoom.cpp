@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "navigation/zoom.h"
-#include "draw/palette.h"
 
 #include <QCoreApplication>
 
 #include "session/session.h"
 #include "draw/axisscale.h"
 #include "draw/mapping.h"
+#include "scene/zoombox.h"
 #include "math/functions.h"
 #include "math/trace.h"
 
@@ -14,7 +14,6 @@
 
 namespace {
 
-using namespace color;
 constexpr int HighestLevel = static_cast<int>(Schrittweiten.size()) - 1;
 
 const char* const PrecisionMessage = QT_TRANSLATE_NOOP(
@@ -43,18 +42,6 @@ bool secondPointFits(const ProgramState& s)
 {
     const long double width = (static_cast<long double>(s.XMax) - s.XMin) * zoomInRatio(s);
     return width >= 2 * std::fabs(static_cast<long double>(s.X) - s.Xo);
-}
-
-// Shows the new window on the old picture, in the old mapping.
-void markZoomBox(Session& c, double a, double b, double yc, double yd)
-{
-    Surface& z = c.ZeichenFlaeche1;
-    const ProgramState& s = c.s;
-    z.dsetlinestyle(0, 1, 0.5);
-    z.rectangle(NormX(s, a), NormY(s, yc), NormX(s, b), NormY(s, yd));
-    z.dsettextstyle(15, 0, Yellow);
-    z.textxy(NormX(s, a), NormY(s, yc) - 10, 1, QCoreApplication::translate("Zoom", "Vergrößerter Ausschnitt"));
-    c.ui.surfaceChanged();
 }
 
 // The step-width change finished: the padding may shrink again, and the
@@ -94,7 +81,8 @@ bool zoomIn(Session& c)
     s.TalwedlerGroesse = s.TalwedlerGroesse / q;
     s.SchrittStufe += 1;
     s.Schrittweite = Schrittweiten[s.SchrittStufe];
-    markZoomBox(c, a, b, yc, yd);
+    markZoomBox(c.ZeichenFlaeche1, plotMapping(s), a, b, yc, yd);
+    c.ui.surfaceChanged();
 
     s.XMin = a;
     s.XMax = b;

@@ -4,7 +4,8 @@
 #include <QCoreApplication>
 
 #include "math/functions.h"
-#include "math/owntexts.h"
+#include "math/slope.h"
+#include "texts/owntexts.h"
 #include "math/numbers.h"
 #include "scene/functionlabel.h"
 #include "scene/scene.h"
@@ -60,7 +61,7 @@ QString describePicture(const ProgramState& s)
         text += QCoreApplication::translate("Describe", ", zweiter Punkt X = %1").arg(number(4, s.X));
     QString slope;
     if (slopeValueShown(s, tangent))
-        slope = number(s.Momentanmodus ? 6 : 8, s.SteigungGerechnet);
+        slope = number(s.Momentanmodus ? 6 : 8, slopeShown(s));
     else
         slope = tangent && !s.Momentanmodus && !s.ComputerRechnet ? QStringLiteral("??") : QStringLiteral("?");
     text += tangent ? QCoreApplication::translate("Describe", ". Steigung f'(Xo) = %1").arg(slope)

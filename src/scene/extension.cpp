@@ -89,19 +89,19 @@ void writeName(const ProgramState& s, const PictureValues& pv, const VisibleLine
 }
 
 // The line with the picture's slope through the point at Xo, clipped.
-VisibleLine lineThroughXo(const ProgramState& s, double& m, double& b)
+VisibleLine lineThroughXo(const ProgramState& s, double slope, double& m, double& b)
 {
-    m = s.SteigungGerechnet;
+    m = slope;
     b = static_cast<double>(Zuweisung(s, 1, s.Xo) - static_cast<long double>(m) * s.Xo);
     return clip(s, m, b);
 }
 
 }  // namespace
 
-QLine extensionLine(const ProgramState& s)
+QLine extensionLine(const ProgramState& s, double slope)
 {
     double m = 0, b = 0;
-    const VisibleLine l = lineThroughXo(s, m, b);
+    const VisibleLine l = lineThroughXo(s, slope, m, b);
     if (!l.exists) return {};
     return QLine(scenepx::nx(s, l.xa), scenepx::ny(s, l.ya), scenepx::nx(s, l.xe), scenepx::ny(s, l.ye));
 }
@@ -115,7 +115,7 @@ void Verlaengerung(ProgramState& s, const PictureValues& given)
     if (!pv.texts) pv.texts = &designed;
     z.setPenColor(Orange);
     double m = 0, b = 0;
-    const VisibleLine l = lineThroughXo(s, m, b);
+    const VisibleLine l = lineThroughXo(s, pv.slope, m, b);
     if (l.exists) {
         z.dline(scenepx::nx(s, l.xa), scenepx::ny(s, l.ya), scenepx::nx(s, l.xe),
                 scenepx::ny(s, l.ye));

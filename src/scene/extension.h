@@ -9,5 +9,5 @@
 
 void Verlaengerung(ProgramState& s, const PictureValues& pv);
 // The secant or tangent as Verlaengerung draws it, in pixels; an empty line
-// when none is drawn. Needs the slope of the picture (SteigungGerechnet).
-QLine extensionLine(const ProgramState& s);
+// when none is drawn, for the picture's slope (slopeShown).
+QLine extensionLine(const ProgramState& s, double slope);

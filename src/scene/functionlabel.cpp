@@ -9,7 +9,7 @@
 #include "math/formulatext.h"
 #include "math/functions.h"
 #include "math/ownfunction.h"
-#include "math/owntexts.h"
+#include "texts/owntexts.h"
 
 namespace {
 

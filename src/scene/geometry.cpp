@@ -43,18 +43,18 @@ ArrowShape arrowShape(int column, int legRow, int plotBottom)
     return {QLine(column, head, column, end), QLine(column, end - PlumbFromEnd, column, plotBottom)};
 }
 
-bool fallingToTheRight(const ProgramState& s)
+bool fallingToTheRight(const ProgramState& s, double slope)
 {
-    return s.SteigungGerechnet < 0 && s.X > s.Xo;
+    return slope < 0 && s.X > s.Xo;
 }
 
-TriangleShape triangleShape(const ProgramState& s)
+TriangleShape triangleShape(const ProgramState& s, double slope)
 {
     using scenepx::nx;
     using scenepx::ny;
     const int pxo = nx(s, s.Xo), px = nx(s, s.X);
     const int pyo = ny(s, Zuweisung(s, 1, s.Xo)), py = ny(s, Zuweisung(s, 1, s.X));
-    if (fallingToTheRight(s))
+    if (fallingToTheRight(s, slope))
         return {{pxo, py}, {px, py}, {pxo, pyo}};
     return {{px, pyo}, {pxo, pyo}, {px, py}};
 }

@@ -66,8 +66,8 @@ struct TriangleShape {
 
 // A falling secant with X right of Xo hangs its horizontal leg at f(X):
 // the triangle's corner then stands under Xo, and Xo's arrow at that row.
-bool fallingToTheRight(const ProgramState& s);
-TriangleShape triangleShape(const ProgramState& s);
+bool fallingToTheRight(const ProgramState& s, double slope);
+TriangleShape triangleShape(const ProgramState& s, double slope);
 
 struct PictureGeometry {
     // False for a picture planned but not drawn yet: then only the plot
@@ -83,6 +83,9 @@ struct PictureGeometry {
     double skierSize = 0;
     // The curve points of Xo and X.
     QPoint skierPoint, secondPoint;
+    // The slope the picture shows (slopeShown when it was drawn; 0 before
+    // the first picture): what the slope check judges an answer against.
+    double slope = 0;
     TriangleShape triangle;
     SkierShape skier;
     ArrowShape arrowXo, arrowX;

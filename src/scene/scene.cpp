@@ -12,7 +12,7 @@
 #include "scene/textplaces.h"
 #include "scene/triangle.h"
 #include "scene/functionlabel.h"
-#include "math/owntexts.h"
+#include "texts/owntexts.h"
 #include "scene/valuepanel.h"
 
 #include <algorithm>
@@ -21,16 +21,6 @@
 using namespace color;
 
 namespace {
-
-constexpr double PunktAbstand = 1E-7;
-
-double computeSlope(const ProgramState& s, bool coincide)
-{
-    if (coincide) return static_cast<double>(Zuweisung(s, 2, s.Xo));
-    const long double dy = Zuweisung(s, 1, s.X) - Zuweisung(s, 1, s.Xo);
-    const long double dx = static_cast<long double>(s.X) - s.Xo;
-    return static_cast<double>(dy / dx);
-}
 
 QRect plotFrame(const ProgramState& s);
 
@@ -114,12 +104,6 @@ PictureGeometry pointsOf(const ProgramState& s)
 
 }  // namespace
 
-bool punkteGleich(const ProgramState& s)
-{
-    return std::fabs(static_cast<long double>(s.X) - s.Xo) <
-           static_cast<long double>(PunktAbstand);
-}
-
 PictureGeometry GeschwindigkeitEinzeichnen(ProgramState& s, bool RandLoeschen)
 {
     Surface& z = *s.AktiveZeichenflaeche;
@@ -140,17 +124,18 @@ PictureGeometry GeschwindigkeitEinzeichnen(ProgramState& s, bool RandLoeschen)
     // From here on the texts of the layers, which keep apart and inside.
     z.setRecordTag(1);
     pv.PunkteGleich = punkteGleich(s);
-    s.SteigungGerechnet = computeSlope(s, pv.PunkteGleich);
+    pv.slope = slopeShown(s);
     PictureGeometry& g = pv.geometry;
     g = pointsOf(s);
+    g.slope = pv.slope;
 
     if (s.TalwedlerSichtbar) {
-        Talwedler(s, g.skierPoint.x(), g.skierPoint.y(), drawnSlope(s, s.SteigungGerechnet), g.skierSize);
+        Talwedler(s, g.skierPoint.x(), g.skierPoint.y(), drawnSlope(s, pv.slope), g.skierSize);
         g.skier = skierShape(s);
         texts.avoid(g.skier.box());
     }
 
-    if (texts.active() && s.VerlaengerungSichtbar) texts.avoidLine(extensionLine(s));
+    if (texts.active() && s.VerlaengerungSichtbar) texts.avoidLine(extensionLine(s, pv.slope));
 
     z.dsettextstyle(20, 0, Yellow);
     z.setPenColor(Yellow);
@@ -172,7 +157,7 @@ PictureGeometry GeschwindigkeitEinzeichnen(ProgramState& s, bool RandLoeschen)
     if (s.Momentanmodus) drawTrace(s);
     z.setRecordTag(1);
     // The note keeps off the secant or tangent too, as the value texts do.
-    if (texts.active() && s.VerlaengerungSichtbar) texts.avoidLine(extensionLine(s));
+    if (texts.active() && s.VerlaengerungSichtbar) texts.avoidLine(extensionLine(s, pv.slope));
     g.stepNote = drawStepNote(s, z, texts);
     z.setRecordTag(0);
     z.setLineClip(QRect());

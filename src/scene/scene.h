@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/state.h"
+#include "math/slope.h"
 #include "scene/geometry.h"
 
 #include <QString>
@@ -12,6 +13,8 @@ class TextPlaces;
 // Values one picture computes and its layers share.
 struct PictureValues {
     bool PunkteGleich = false;
+    // The slope the picture shows (slopeShown).
+    double slope = 0;
     bool PunktGeloest = false;
     int Textbreite = 0;
     bool AbleitungZeigen = false;
@@ -28,7 +31,3 @@ struct PictureValues {
 
 // Draws the picture and says where its parts are.
 PictureGeometry GeschwindigkeitEinzeichnen(ProgramState& s, bool RandLoeschen);
-
-// The two points count as one (tangent instead of secant) when |X - Xo| is
-// below the double 1E-7; a difference of exactly that double is two points.
-bool punkteGleich(const ProgramState& s);

@@ -3,6 +3,7 @@
 #include "draw/palette.h"
 
 #include "draw/surface.h"
+#include "draw/mapping.h"
 #include "scene/pixels.h"
 
 #include <algorithm>
@@ -171,4 +172,12 @@ void Talwedler(ProgramState& s, double x0, double y0, double m, double groesse)
             z.dline(l.x1(), l.y1(), l.x2(), l.y2());
     z.dsetlinestyle(0, 1, 0.1);
     z.setPenColor(Yellow);
+}
+
+double drawnSlope(const ProgramState& s, double m)
+{
+    const PlotMapping map = plotMapping(s);
+    if (s.FunktionsNummer != OwnFunctionNumber || !s.Eigene || !(map.FaktorX != 0))
+        return m;
+    return m * map.FaktorY / map.FaktorX;
 }

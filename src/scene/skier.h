@@ -12,6 +12,8 @@ void TalwedlerInit(ProgramState& s);
 // from Fahrtrichtung until the next TalwedlerInit.
 double figureFacing(const ProgramState& s);
 void Talwedler(ProgramState& s, double x0, double y0, double m, double groesse);
+// Slope as drawn: the own function's axes have their own unit lengths.
+double drawnSlope(const ProgramState& s, double m);
 
 // The size the figure has in a lesson's first picture.
 inline constexpr double SkierStartSize = 0.65;

@@ -52,7 +52,7 @@ int arrowRow(const PictureValues& pv, int yb, int yu)
 void arrows(const ProgramState& s, const PictureValues& pv, Surface& z, int yu, PictureGeometry& g)
 {
     z.setPenColor(Yellow);
-    const int ybXo = fallingToTheRight(s) ? ny(s, f(s, s.X)) : ny(s, f(s, s.Xo));
+    const int ybXo = fallingToTheRight(s, pv.slope) ? ny(s, f(s, s.X)) : ny(s, f(s, s.Xo));
     g.arrowXo = arrowWithPlumbLine(z, nx(s, s.Xo), arrowRow(pv, ybXo, yu), yu);
     const int ybX = static_cast<int>(maximum(ny(s, f(s, s.X)), ny(s, f(s, s.Xo))));
     g.arrowX = arrowWithPlumbLine(z, nx(s, s.X), arrowRow(pv, ybX, yu), yu);
@@ -189,7 +189,7 @@ void deltas(const ProgramState& s, const PictureValues& pv, Surface& z, const Tr
     if (std::abs(px - pxo) > 40) {
         const int mx = scenepx::midPixel(px, pxo);
         const int hy = t.corner.y();
-        if (!(s.SteigungGerechnet > 0 && s.X < s.Xo)) {
+        if (!(pv.slope > 0 && s.X < s.Xo)) {
             deltaWithLetter(z, texts, 9, mx + 2, hy + 5, {mx + 5, hy, 3}, "X");
         } else {
             deltaWithLetter(z, texts, 7, mx + 2, hy - 2, {mx + 5, hy - 2, 1}, "X");
@@ -198,7 +198,7 @@ void deltas(const ProgramState& s, const PictureValues& pv, Surface& z, const Tr
     if (std::abs(ny(s, f(s, s.X)) - ny(s, f(s, s.Xo))) > 15) {
         const int my = scenepx::midPixel(t.corner.y(), t.verticalEnd.y());
         const int vx = t.corner.x();
-        if (s.SteigungGerechnet > 0 && s.X > s.Xo) {
+        if (pv.slope > 0 && s.X > s.Xo) {
             deltaWithLetter(z, texts, 7, vx + 13, my + 4, {vx + 15, my + 4, 1}, "Y");
         } else {
             deltaWithLetter(z, texts, 7, vx - 12, my + 4, {vx - 10, my + 4, 1}, "Y");
@@ -253,7 +253,7 @@ void Steigungsdreieck(ProgramState& s, PictureValues& given)
     }
 
     z.setPenColor(White);
-    const TriangleShape t = triangleShape(s);
+    const TriangleShape t = triangleShape(s, pv.slope);
     given.geometry.triangle = t;
     line(z, QLine(t.corner, t.horizontalEnd));
     line(z, QLine(t.corner, t.verticalEnd));

@@ -21,7 +21,7 @@ constexpr int RightColumnLimit = 250;  // slope text width that hides the right 
 
 QString lesson1Slope(const ProgramState& s, const PictureValues& pv)
 {
-    if (slopeValueShown(s, pv.PunkteGleich)) return st(1, 8, s.SteigungGerechnet);
+    if (slopeValueShown(s, pv.PunkteGleich)) return st(1, 8, pv.slope);
     return pv.PunkteGleich && !s.ComputerRechnet ? "??" : "?";
 }
 
@@ -69,10 +69,10 @@ void lesson1(ProgramState& s, PictureValues& pv, const Surface& z)
     const bool shown = slopeValueShown(s, pv.PunkteGleich);
     const QString value = lesson1Slope(s, pv);
     const auto lineAt = [&](int d) {
-        return pairParted(shortLabel(s, pv.PunkteGleich, std::min(d, 4)), z) + (shown ? st(1, d, s.SteigungGerechnet) : value);
+        return pairParted(shortLabel(s, pv.PunkteGleich, std::min(d, 4)), z) + (shown ? st(1, d, pv.slope) : value);
     };
     const auto lineClose = [&](int d) {
-        return pointsClose(std::min(d, 4)) && (!shown || formIsClose(s.SteigungGerechnet, d));
+        return pointsClose(std::min(d, 4)) && (!shown || formIsClose(pv.slope, d));
     };
     pv.texts->place(shorterForms(label + value, 6, lineAt, lineClose), {{95, 100, 3}});
 }
@@ -86,7 +86,7 @@ void lesson2(ProgramState& s, PictureValues& pv, Surface& z)
     QString line = Steigungsbeschriftung(s, pv.PunkteGleich);
     const bool shown = slopeValueShown(s, pv.PunkteGleich);
     if (shown) {
-        line += st(1, 6, s.SteigungGerechnet);
+        line += st(1, 6, pv.slope);
         pv.PunktGeloest = true;
     } else {
         line += "?";
@@ -94,10 +94,10 @@ void lesson2(ProgramState& s, PictureValues& pv, Surface& z)
     line = line.left(SlopeLineLimit);
     pv.Textbreite = z.textWidth(line);
     const auto lineAt = [&](int d) {
-        return shortLabel(s, pv.PunkteGleich, std::min(d, 4)) + (shown ? st(1, d, s.SteigungGerechnet) : "?");
+        return shortLabel(s, pv.PunkteGleich, std::min(d, 4)) + (shown ? st(1, d, pv.slope) : "?");
     };
     const auto lineClose = [&](int d) {
-        return xoClose(std::min(d, 4)) && (!shown || formIsClose(s.SteigungGerechnet, d));
+        return xoClose(std::min(d, 4)) && (!shown || formIsClose(pv.slope, d));
     };
     pv.texts->place(shorterForms(line, 5, lineAt, lineClose), {{95, PanelBottom, 1}});
     if (s.ComputerRechnet) markTrace(s, s.Xo);

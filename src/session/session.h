@@ -9,6 +9,15 @@
 #include "base/keystate.h"
 #include "scene/geometry.h"
 
+// The function panel's choice as it was opened, for "Abbrechen": the
+// panel's own widgets' texts, not the lesson's state.
+struct PanelMemo {
+    bool open = false;
+    int FunktionsNummer = 0;
+    bool ownChosen = false;
+    QString formel, von, bis;
+};
+
 struct Session {
     explicit Session(UiPort& port) : ui(port) {}
     Session(const Session&) = delete;
@@ -20,6 +29,7 @@ struct Session {
     KeyState keys;
     // Where the parts of the last picture drawn are.
     PictureGeometry picture;
+    PanelMemo panelMemo;
 };
 
 // The texts set when the window is created.

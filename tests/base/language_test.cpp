@@ -2,7 +2,6 @@
 // Which language the environment asks for, the names the command line
 // accepts, and the built-in English texts.
 #include "base/language.h"
-#include "base/layout.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -76,20 +75,4 @@ TEST(Language, EnglishTextsAreFoundAlsoForTheOddCharacter)
     // Unknown texts and no translator give the source.
     EXPECT_EQ(translatedBy(english.get(), "Check", "Gibt es nicht"), QStringLiteral("Gibt es nicht"));
     EXPECT_EQ(translatedBy(nullptr, "Check", "Richtig !"), QStringLiteral("Richtig !"));
-}
-
-TEST(Language, InstalledTextsLastAsLongAsTheirOwner)
-{
-    const QString german = helpLines().first();
-    {
-        const auto english = installProgramTexts(Language::English);
-        ASSERT_NE(english, nullptr);
-        EXPECT_EQ(helpLines().first(), QStringLiteral("The following commands are available:"));
-        EXPECT_EQ(helpLines().size(), 37 + 6 + 9);  // the commands, the own function, by ear and keyboard
-        EXPECT_EQ(captionOf(layoutOf(Control::ButSteigungPruefen)), QStringLiteral("Check slope"));
-    }
-    EXPECT_EQ(helpLines().first(), german);
-    EXPECT_EQ(german, QStringLiteral("Folgende Befehle stehen zur Verfügung:"));
-    EXPECT_EQ(captionOf(layoutOf(Control::ButSteigungPruefen)), QStringLiteral("Steigung prüfen"));
-    EXPECT_EQ(installProgramTexts(Language::German), nullptr);
 }

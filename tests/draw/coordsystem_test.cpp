@@ -91,7 +91,7 @@ TEST_F(CoordSystem, FrameAxesAndArrowheads)
     EXPECT_EQ(z.penWidth(), 1);
     EXPECT_EQ(z.fontColor(), Yellow);
     EXPECT_EQ(z.fontHeight(), 15);
-    EXPECT_EQ(s.FaktorX, 708.0 / 27.0);
+    EXPECT_EQ(plotMapping(s).FaktorX, 708.0 / 27.0);
 }
 
 TEST_F(CoordSystem, XTicksSitAtTheirColumns)

@@ -19,7 +19,6 @@ ProgramState lessonWindow(double xmin, double xmax, double ymin, double ymax)
     s.XMax = xmax;
     s.YMin = ymin;
     s.YMax = ymax;
-    GrafikFaktorenSetzen(s);
     return s;
 }
 
@@ -33,10 +32,10 @@ TEST(Mapping, PlotWindowOfTheLesson)
     EXPECT_EQ(s.FensterOben, 56);
     EXPECT_EQ(s.FensterUnten, 607);
     EXPECT_EQ(s.RahmenLinks, 0);
-    EXPECT_EQ(s.VerschiebungX, 83);
-    EXPECT_EQ(s.VerschiebungY, 706 - 607);
-    EXPECT_EQ(s.FaktorX, 708.0 / 27.0);
-    EXPECT_EQ(s.FaktorY, 551.0 / 21.0);
+    EXPECT_EQ(plotMapping(s).VerschiebungX, 83);
+    EXPECT_EQ(plotMapping(s).VerschiebungY, 706 - 607);
+    EXPECT_EQ(plotMapping(s).FaktorX, 708.0 / 27.0);
+    EXPECT_EQ(plotMapping(s).FaktorY, 551.0 / 21.0);
     EXPECT_EQ(NormX(s, -3), 83);
     EXPECT_EQ(NormX(s, 24), 791);
 }
@@ -124,7 +123,7 @@ TEST(Mapping, PixelValuesBeyondRangeAreClampedFarOutside)
     EXPECT_EQ(NormX(s, nan), 500000000);
     EXPECT_EQ(NormY(s, nan), 500000000);
     // Still exact just inside the limit.
-    EXPECT_EQ(NormX(s, -3 + 1000000.0L / s.FaktorX), 1000083);
+    EXPECT_EQ(NormX(s, -3 + 1000000.0L / plotMapping(s).FaktorX), 1000083);
     // Callers may add offsets or sum two clamped values without overflow.
     EXPECT_LT((long long)NormX(s, 1e30L) * 4, (long long)INT_MAX);
 }
@@ -135,7 +134,7 @@ TEST(Mapping, LineTowardsAClampedPointStaysOnTheTrueLine)
 {
     const ProgramState s = lessonWindow(1.0, 1.0 + 708e-6, 2.0, 2.0 + 551e-6);
     const long double x1 = 1.0003L, y1 = 2.0002L, x2 = 1.0005L, y2 = 5000.0L;
-    const long double trueRow2 = 607.0L - (y2 - s.YMin) * s.FaktorY;
+    const long double trueRow2 = 607.0L - (y2 - s.YMin) * plotMapping(s).FaktorY;
     ASSERT_LT(trueRow2, (long double)INT_MIN);
     Surface z;
     z.setPenColor(0xFFFF0000);

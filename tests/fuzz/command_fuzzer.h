@@ -353,7 +353,7 @@ private:
     {
         if (pick(0, 3) == 0)
             EditSteigungClick(c_);
-        const double right = c_.s.SteigungGerechnet;
+        const double right = c_.picture.slope;
         QString typed;
         switch (mostlyRight && pick(0, 9) > 0 ? 0 : pick(0, 5)) {
         case 0:

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formula_checks.h"
 
-#include "math/ownfunction.h"
+#include "texts/ownreading.h"
 #include "scene/functionlabel.h"
 #include "navigation/ownview.h"
 

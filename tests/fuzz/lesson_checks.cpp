@@ -2,9 +2,9 @@
 #include "lesson_checks.h"
 
 #include "lesson/commands.h"
-#include "lesson/lessonfields.h"
-#include "lesson/lessonopen.h"
-#include "lesson/worksheet.h"
+#include "document/lessonfields.h"
+#include "document/lessonopen.h"
+#include "print/worksheet.h"
 #include "navigation/moves.h"
 #include "recorder.h"
 #include "session/session.h"

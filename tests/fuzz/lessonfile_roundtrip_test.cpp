@@ -6,13 +6,15 @@
 // (the saving program's picture, drawn again). 28 seeds, 12 at the CI size
 // (testsize.h; 12 still meets every kind of seed); TALWEDLER_ROUNDTRIP_SEEDS
 // raises or lowers the amount of work.
+#include "draw/mapping.h"
+#include "math/slope.h"
 #include "command_fuzzer.h"
 #include "lesson_checks.h"
 
 #include "draw/axisscale.h"
-#include "lesson/lessonfile.h"
-#include "lesson/lessonopen.h"
-#include "lesson/lessonstate.h"
+#include "document/lessonfile.h"
+#include "document/lessonopen.h"
+#include "document/lessonstate.h"
 
 #include <bit>
 #include <cstring>
@@ -45,8 +47,8 @@ std::string differences(const ProgramState& a, const ProgramState& b)
     need(same(a.Xo, b.Xo) && same(a.X, b.X) && same(a.DeltaX, b.DeltaX) && a.Gespiegelt == b.Gespiegelt, "points");
     need(a.SchrittStufe == b.SchrittStufe && same(a.Schrittweite, b.Schrittweite), "level");
     need(same(a.XMin, b.XMin) && same(a.XMax, b.XMax) && same(a.YMin, b.YMin) && same(a.YMax, b.YMax), "window");
-    need(same(a.FaktorX, b.FaktorX) && same(a.FaktorY, b.FaktorY) && a.VerschiebungX == b.VerschiebungX
-             && a.VerschiebungY == b.VerschiebungY, "mapping");
+    need(same(plotMapping(a).FaktorX, plotMapping(b).FaktorX) && same(plotMapping(a).FaktorY, plotMapping(b).FaktorY) && plotMapping(a).VerschiebungX == plotMapping(b).VerschiebungX
+             && plotMapping(a).VerschiebungY == plotMapping(b).VerschiebungY, "mapping");
     need(same(a.SkalenschrittX, b.SkalenschrittX) && same(a.SkalenschrittY, b.SkalenschrittY)
              && same(a.FeinschrittX, b.FeinschrittX) && same(a.FeinschrittY, b.FeinschrittY)
              && a.StellenX == b.StellenX && a.StellenY == b.StellenY, "ticks");
@@ -62,7 +64,7 @@ std::string differences(const ProgramState& a, const ProgramState& b)
         need(!a.TalwedlerSichtbar || (a.FigurBild[i].x == b.FigurBild[i].x && a.FigurBild[i].y == b.FigurBild[i].y),
              i == 0 ? "figure's pixels" : "");
     }
-    need(same(a.SteigungGerechnet, b.SteigungGerechnet) && a.LaengeX == b.LaengeX && a.LaengeXo == b.LaengeXo,
+    need(same(slopeShown(a), slopeShown(b)) && a.LaengeX == b.LaengeX && a.LaengeXo == b.LaengeXo,
          "values of the scene");
     need(bool(a.Eigene) == bool(b.Eigene), "own function present");
     if (a.Eigene && b.Eigene)

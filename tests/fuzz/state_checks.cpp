@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "draw/mapping.h"
 #include "state_checks.h"
 
 #include "draw/palette.h"
@@ -107,7 +108,7 @@ void runningRules(const Session& c, std::string& why)
     need(why, s.FunktionsNummer != OwnFunctionNumber || s.Eigene, "own function without a formula");
     need(why, usableAt(s, s.Xo), "Xo where f or f' has no value");
     need(why, usableAt(s, s.X), "X where f or f' has no value");
-    need(why, std::isfinite(s.FaktorX) && std::isfinite(s.FaktorY), "NaN or inf in the mapping");
+    need(why, std::isfinite(plotMapping(s).FaktorX) && std::isfinite(plotMapping(s).FaktorY), "NaN or inf in the mapping");
     if (s.FunktionsNummer == OwnFunctionNumber && s.Eigene)
         need(why, punkteGleich(s) || secantDefined(s, s.Xo, s.X), "secant across a place without value");
     why += ownPictureViolations(c, "");
@@ -144,8 +145,8 @@ std::string stateViolations(const Session& c)
     need(why, levelKnown, "SchrittStufe outside the table");
     if (levelKnown)
         need(why, s.Schrittweite == Schrittweiten[s.SchrittStufe], "Schrittweite != Schrittweiten[SchrittStufe]");
-    for (double v : {s.Xo, s.X, s.DeltaX, s.XMin, s.XMax, s.YMin, s.YMax, s.SteigungGerechnet})
-        need(why, std::isfinite(v), "NaN or inf in Xo, X, DeltaX, window or SteigungGerechnet");
+    for (double v : {s.Xo, s.X, s.DeltaX, s.XMin, s.XMax, s.YMin, s.YMax, slopeShown(s)})
+        need(why, std::isfinite(v), "NaN or inf in Xo, X, DeltaX, window or the slope shown");
     if (lessonRunning(c))
         runningRules(c, why);
     for (const AbleitungsPunkt& p : s.AbleitungsFeld)

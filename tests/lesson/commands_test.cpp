@@ -31,9 +31,10 @@ TEST(Keys, EachCommandKeyRunsItsCommandAndLogsIt)
         LessonCore l(1);
         l.c.keys.press(k.key);
         const int updates = l.ui.surfaceUpdates;
-        OnKeydown(l.c);
+        const KeyPoll poll = OnKeydown(l.c);
         EXPECT_EQ(keyLog(l), QStringList{QString::fromUtf8(k.log)});
-        EXPECT_EQ(l.s().TastenStatus[k.key], 1);
+        EXPECT_EQ(poll.found[k.key], 1);
+        EXPECT_EQ(poll.attempt, Attempt::Move);
         EXPECT_DOUBLE_EQ(l.s().Xo, k.xo);
         EXPECT_NEAR(l.s().X, k.x, 1e-12);
         EXPECT_EQ(l.s().SchrittStufe, k.level);
@@ -46,14 +47,14 @@ TEST(Keys, SeveralKeysRunInTheFixedOrder)
     LessonCore l(1);
     l.c.keys.press(vk::Up);
     l.c.keys.press(vk::Right);
-    OnKeydown(l.c);
+    const KeyPoll poll = OnKeydown(l.c);
     EXPECT_DOUBLE_EQ(l.s().Xo, 10.5);
     EXPECT_DOUBLE_EQ(l.s().X, 21);  // moved right first, then apart
     EXPECT_DOUBLE_EQ(l.s().DeltaX, 10.5);
     EXPECT_EQ(keyLog(l), QStringList{QString::fromUtf8("Punktabstand vergrößern")});
-    EXPECT_EQ(l.s().TastenStatus[vk::Right], 1);
-    EXPECT_EQ(l.s().TastenStatus[vk::Up], 1);
-    EXPECT_EQ(l.s().TastenStatus[vk::Left], 0);
+    EXPECT_EQ(poll.found[vk::Right], 1);
+    EXPECT_EQ(poll.found[vk::Up], 1);
+    EXPECT_EQ(poll.found[vk::Left], 0);
 
     // Both still held: the next key event runs both again.
     OnKeydown(l.c);
@@ -65,19 +66,53 @@ TEST(Keys, OtherKeysRunOnlyWhatIsFoundSet)
 {
     LessonCore l(1);
     l.c.keys.press('A');
-    OnKeydown(l.c);
+    const KeyPoll other = OnKeydown(l.c);
     EXPECT_EQ(keyLog(l), QStringList{"Start"});
     EXPECT_DOUBLE_EQ(l.s().Xo, 10);
-    EXPECT_EQ(l.s().TastenStatus['A'], 1);
+    EXPECT_EQ(other.found['A'], 1);
+    EXPECT_EQ(other.attempt, Attempt::Other);
 
     // A left tap released before the poll still counts once.
     l.c.keys.press(vk::Left);
     l.c.keys.release(vk::Left);
-    OnKeydown(l.c);
+    EXPECT_EQ(OnKeydown(l.c).attempt, Attempt::Move);
     EXPECT_DOUBLE_EQ(l.s().Xo, 9.5);
-    OnKeydown(l.c);
+    const KeyPoll released = OnKeydown(l.c);
     EXPECT_DOUBLE_EQ(l.s().Xo, 9.5);
-    EXPECT_EQ(l.s().TastenStatus[vk::Left], 0);
+    EXPECT_EQ(released.found[vk::Left], 0);
+    EXPECT_EQ(released.attempt, Attempt::Other);
+}
+
+// Each button says what a click on it tries: the window wires them from
+// this one table and tells the listener what was tried.
+TEST(Keys, EveryButtonSaysWhatItTries)
+{
+    struct Case {
+        Control control;
+        Attempt attempt;
+    } cases[] = {
+        {Control::ButRechts, Attempt::Move},      {Control::ButLinks, Attempt::Move},
+        {Control::ButPunkteAuseinander, Attempt::Move}, {Control::ButPunkteZusammen, Attempt::Move},
+        {Control::ButZoomen, Attempt::Move},      {Control::ButZurueckzoomen, Attempt::Move},
+        {Control::ButSteigungPruefen, Attempt::Check}, {Control::ButSpiegeln, Attempt::Other},
+        {Control::ButStart1, Attempt::Other},     {Control::ButFahren, Attempt::Other},
+    };
+    for (const Case& c : cases) {
+        int found = 0;
+        for (const ButtonCommand& command : buttonCommands()) {
+            if (command.control != c.control)
+                continue;
+            ++found;
+            EXPECT_EQ(command.attempt, c.attempt) << static_cast<int>(c.control);
+        }
+        EXPECT_EQ(found, 1) << static_cast<int>(c.control);
+    }
+    // Clicking Right through the table moves the skier, as the button does.
+    LessonCore l(1);
+    for (const ButtonCommand& command : buttonCommands())
+        if (command.control == Control::ButRechts)
+            command.run(l.c);
+    EXPECT_DOUBLE_EQ(l.s().Xo, 10.5);
 }
 
 TEST(Keys, HoldingRightStopsAtTheEdge)

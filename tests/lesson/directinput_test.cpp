@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Drags, wheel notches and pinches on the picture, each against the command
 // keys that should give the same state, key log and pixels.
+#include "draw/mapping.h"
 #include "lesson_fixture.h"
 #include "samestate.h"
 
@@ -35,7 +36,7 @@ void pressKey(LessonCore& l, int key, int n)
 }
 
 // Design column of a world x in the present view.
-double columnOf(const ProgramState& s, double x) { return (x - s.XMin) * s.FaktorX + s.VerschiebungX; }
+double columnOf(const ProgramState& s, double x) { return (x - s.XMin) * plotMapping(s).FaktorX + plotMapping(s).VerschiebungX; }
 
 void expectSame(LessonCore& dragged, LessonCore& keyed)
 {
@@ -109,7 +110,7 @@ TEST(DirectInput, HitTestAndDragFollowThePicturesGeometry)
     // The plot window moved two steps' width to the right: a drag to the
     // column five steps right of Xo in the drawn picture goes three steps.
     const ProgramState& s = l.s();
-    const int twoSteps = static_cast<int>(std::lround(2 * s.Schrittweite * s.FaktorX));
+    const int twoSteps = static_cast<int>(std::lround(2 * s.Schrittweite * plotMapping(s).FaktorX));
     const double column = columnOf(s, s.Xo + 5 * s.Schrittweite);
     g.mapping.VerschiebungX += twoSteps;
     const DragOutcome out = dragTo(l.c, DragPoint::Skier, column);

@@ -64,7 +64,7 @@ TEST_F(English, VerdictsAndTheNumberMessage)
     EXPECT_EQ(l.ui.caption(Control::Erfolgsmeldung2), QString());
     EXPECT_EQ(l.log().first(), QStringLiteral("Solutions so far:"));
 
-    l.check(l.s().SteigungGerechnet + 1);
+    l.check(slopeShown(l.s()) + 1);
     EXPECT_EQ(l.verdict(), QStringLiteral("Not right!"));
     EXPECT_EQ(l.ui.caption(Control::Erfolgsmeldung2), QStringLiteral("Try again ..."));
     EXPECT_EQ(l.log().last(), QStringLiteral("m computed = 0,6"));

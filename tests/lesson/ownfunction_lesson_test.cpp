@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The teacher's own function through the function panel and the recorder:
 // choosing it, every message, both lessons on it, gaps and poles.
+#include "draw/mapping.h"
 #include "lesson_fixture.h"
 
 #include "lesson/choice.h"
@@ -34,8 +35,8 @@ void choose(LessonCore& l, const QString& formula, const QString& von = {}, cons
 
 bool stateFinite(const ProgramState& s)
 {
-    for (double v : {s.Xo, s.X, s.DeltaX, s.XMin, s.XMax, s.YMin, s.YMax, s.SteigungGerechnet,
-                     s.FaktorX, s.FaktorY})
+    for (double v : {s.Xo, s.X, s.DeltaX, s.XMin, s.XMax, s.YMin, s.YMax, slopeShown(s),
+                     plotMapping(s).FaktorX, plotMapping(s).FaktorY})
         if (!std::isfinite(v))
             return false;
     return true;
@@ -136,7 +137,7 @@ TEST(OwnFunctionLesson1, SecantSlopeIsCheckedAndTakenOver)
     choose(l, QStringLiteral("0,5*x^2 - 2"));
     ProgramState& s = l.s();
     ASSERT_EQ(s.Xo, 0);
-    EXPECT_NEAR(s.SteigungGerechnet, 0.5 * s.X, 1e-12);  // (f(X) - f(0)) / X
+    EXPECT_NEAR(slopeShown(s), 0.5 * s.X, 1e-12);  // (f(X) - f(0)) / X
     l.check(QStringLiteral("0,1"));
     EXPECT_EQ(l.verdict(), QStringLiteral("Stimmt nicht!"));
     // Four right answers at one Xo with four second points: the take-over.
@@ -161,7 +162,7 @@ TEST(OwnFunctionLesson2, RightAnswersBuildTraceDots)
     ASSERT_EQ(s.X, s.Xo);
     int marked = 0;
     for (int i = 0; i < 5; ++i) {
-        EXPECT_NEAR(s.SteigungGerechnet, std::cos(s.Xo), 1e-9);
+        EXPECT_NEAR(slopeShown(s), std::cos(s.Xo), 1e-9);
         l.checkCorrect();
         EXPECT_EQ(l.verdict(), QStringLiteral("Richtig !"));
         marked = 0;

@@ -4,11 +4,11 @@
 #include "acceptance_cases.h"
 #include "lesson_fixture.h"
 
-#include "base/layout.h"
+#include "app/layout.h"
 #include "lesson/choice.h"
-#include "math/ownfunction.h"
-#include "math/owntexts.h"
-#include "navigation/ownacceptance.h"
+#include "texts/ownreading.h"
+#include "texts/owntexts.h"
+#include "lesson/ownacceptance.h"
 
 #include <gtest/gtest.h>
 

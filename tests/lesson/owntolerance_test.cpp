@@ -63,7 +63,7 @@ TEST(OwnTolerance, FourSignificantDigitsOrTheFixedTolerance)
     for (const Case& c : cases) {
         LessonCore l(2);
         placeOn(l, c.formula, c.xo);
-        ASSERT_NEAR(l.s().SteigungGerechnet, c.slope, std::fabs(c.slope) * 1e-6) << c.formula;
+        ASSERT_NEAR(slopeShown(l.s()), c.slope, std::fabs(c.slope) * 1e-6) << c.formula;
         l.check(QString::fromUtf8(c.answer));
         EXPECT_EQ(l.verdict(), c.right ? QStringLiteral("Richtig !") : QStringLiteral("Stimmt nicht!"))
             << c.formula << " at " << c.xo << ": " << c.answer;
@@ -81,10 +81,10 @@ TEST(OwnTolerance, BuiltInFunctionsKeepTheFixedTolerance)
     ButFuClick(l.c);
     l.s().Xo = l.s().X = 10;
     redraw(l.c);
-    ASSERT_NEAR(l.s().SteigungGerechnet, 300, 1e-6);
-    l.check(l.s().SteigungGerechnet + 0.01);
+    ASSERT_NEAR(slopeShown(l.s()), 300, 1e-6);
+    l.check(slopeShown(l.s()) + 0.01);
     EXPECT_EQ(l.verdict(), QStringLiteral("Stimmt nicht!"));
-    l.check(l.s().SteigungGerechnet + 0.00005);
+    l.check(slopeShown(l.s()) + 0.00005);
     EXPECT_EQ(l.verdict(), QStringLiteral("Richtig !"));
 }
 

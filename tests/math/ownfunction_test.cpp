@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the teacher's formula: values, every kind of message, the range
 // boxes, the first view and the raised exponents of its label.
-#include "math/ownfunction.h"
+#include "texts/ownreading.h"
 #include "scene/functionlabel.h"
 #include "navigation/ownview.h"
 

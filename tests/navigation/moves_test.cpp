@@ -4,6 +4,7 @@
 #include "lesson_fixture.h"
 
 #include "math/functions.h"
+#include "lesson/commands.h"
 #include "navigation/moves.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // the curve's features, the y range its values with room for the texts at
 // the top, and the skier starts on a calm part of the slope inside the frame.
 #include "base/state.h"
-#include "math/ownfunction.h"
+#include "texts/ownreading.h"
 #include "math/ownshape.h"
 #include "navigation/ownstart.h"
 #include "navigation/ownview.h"

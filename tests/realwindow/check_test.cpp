@@ -6,7 +6,7 @@
 #include "session.h"
 
 #include "app/controls.h"
-#include "base/layout.h"
+#include "app/layout.h"
 #include "navigation/moves.h"
 
 #include <QElapsedTimer>

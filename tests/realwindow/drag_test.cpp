@@ -2,6 +2,7 @@
 // The picture taken by hand in the real window: the skier pressed, moved
 // and released with real pointer events, and a wheel notch over the
 // picture; the screen must show what the same command keys give.
+#include "draw/mapping.h"
 #include "model.h"
 #include "session.h"
 
@@ -45,7 +46,7 @@ protected:
     void dragFiveSteps(int lesson)
     {
         Model start(lesson);
-        const int dx = int(std::lround(5.3 * start.s().Schrittweite * start.s().FaktorX));
+        const int dx = int(std::lround(5.3 * start.s().Schrittweite * plotMapping(start.s()).FaktorX));
         Model moved(lesson);
         press(moved, vk::Right, 5);
         ASSERT_NE(moved.skierPixel(SkierHead.x(), SkierHead.y()), start.skierPixel(SkierHead.x(), SkierHead.y()));
@@ -107,7 +108,7 @@ TEST_F(DragAtRatioTwo, TheSkierFollowsThePointerInDevicePixels)
     ASSERT_TRUE(waitFor([&](const QImage& s) { return s.copy(area) == first; }, 8000)) << "lesson 1 at ratio 2";
 
     const QPoint from = origin + (QPoint(8, 8) + start.curvePixel(start.s().Xo)) * 2;
-    dragFrom(from, 2 * int(std::lround(5.3 * start.s().Schrittweite * start.s().FaktorX)));
+    dragFrom(from, 2 * int(std::lround(5.3 * start.s().Schrittweite * plotMapping(start.s()).FaktorX)));
     EXPECT_TRUE(waitFor([&](const QImage& s) { return s.copy(area) == fiveRight; }, 8000))
         << "the picture of five Right keys at scale 2";
 }

@@ -5,7 +5,7 @@
 #include "session.h"
 
 #include "app/controls.h"
-#include "base/layout.h"
+#include "app/layout.h"
 
 #include <QElapsedTimer>
 #include <QFontMetrics>

@@ -4,7 +4,7 @@
 #include "model.h"
 #include "session.h"
 
-#include "base/layout.h"
+#include "app/layout.h"
 #include "draw/mapping.h"
 #include "navigation/moves.h"
 #include "navigation/zoom.h"

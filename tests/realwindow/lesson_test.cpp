@@ -4,7 +4,7 @@
 #include "model.h"
 #include "session.h"
 
-#include "base/layout.h"
+#include "app/layout.h"
 #include "lesson/choice.h"
 
 #include <cmath>

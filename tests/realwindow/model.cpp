@@ -4,6 +4,7 @@
 #include "draw/mapping.h"
 #include "lesson/lessonstart.h"
 #include "math/functions.h"
+#include "scene/skier.h"
 
 #include <cmath>
 

@@ -6,7 +6,7 @@
 #include "session.h"
 
 #include "app/designscale.h"
-#include "base/layout.h"
+#include "app/layout.h"
 #include "draw/devicescale.h"
 
 #include <QImage>

@@ -3,7 +3,7 @@
 #include "session.h"
 
 #include "app/controls.h"
-#include "base/layout.h"
+#include "app/layout.h"
 
 #include <QFontMetrics>
 #include <algorithm>

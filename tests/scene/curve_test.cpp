@@ -16,7 +16,6 @@ protected:
         s.YMin = ymin;
         s.YMax = ymax;
         s.Stuetzstellen = samples;
-        GrafikFaktorenSetzen(s);
         blackSurface();
     }
 };

@@ -58,7 +58,7 @@ TEST(Describe, LessonTwoNamesTheTangentSlopeOnlyWhenSolved)
     EXPECT_TRUE(start.endsWith("Steigung f'(Xo) = ?.")) << start.toStdString();
     l.checkCorrect();
     const QString solved = describePicture(l.s());
-    const QString value = st(1, 6, l.s().SteigungGerechnet).replace('.', ',');
+    const QString value = st(1, 6, slopeShown(l.s())).replace('.', ',');
     EXPECT_TRUE(solved.endsWith("Steigung f'(Xo) = " + value + ".")) << solved.toStdString();
 }
 

@@ -15,8 +15,8 @@ protected:
     {
         s.Xo = xo;
         s.X = x;
-        s.SteigungGerechnet = m;
         PictureValues pv;
+        pv.slope = m;
         pv.PunkteGleich = punkteGleich(s);
         blackSurface();
         z.setPenColor(Yellow);
@@ -82,7 +82,6 @@ TEST_F(ExtensionTest, NoNameWhenTheLineLeavesLeftOfTheSkier)
 {
     start(1);
     s.YMax = 5;  // the skier's point (23, 10.58) lies above the window
-    GrafikFaktorenSetzen(s);
     layer(23, 23, static_cast<double>(fp(23)));
     EXPECT_GT(orange(), 0);
     EXPECT_EQ(text("Tangente"), nullptr);
@@ -99,7 +98,6 @@ TEST_F(ExtensionTest, LevelLineOutsideTheWindowDrawsNothingButTheFormula)
         start(1);
         s.YMin = c.ymin;
         s.YMax = c.ymax;
-        GrafikFaktorenSetzen(s);
         layer(10, 10, 0);
         EXPECT_EQ(orange(), 0) << c.ymin;
         EXPECT_EQ(text("Tangente"), nullptr) << c.ymin;

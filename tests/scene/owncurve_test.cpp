@@ -4,7 +4,7 @@
 #include "scene/curve.h"
 #include "scene/extension.h"
 
-#include "math/ownfunction.h"
+#include "texts/ownreading.h"
 #include "scene_fixture.h"
 
 namespace {
@@ -20,7 +20,6 @@ protected:
         s.Eigene = r.function;
         s.FunktionsNummer = OwnFunctionNumber;
         BereichsInit(s);
-        GrafikFaktorenSetzen(s);
         blackSurface();
         Zeichnen(s);
     }
@@ -142,7 +141,7 @@ TEST_F(OwnCurveTest, StepNoteAndTriangleKeepToTheirPlaceNextToAPole)
     ASSERT_NE(note, nullptr);
     // The note's black cell is drawn over whatever lies there: the line must
     // pass beside the cell, not under it.
-    const QLine line = extensionLine(s);
+    const QLine line = extensionLine(s, slopeShown(s));
     ASSERT_FALSE(line.isNull());
     int under = 0;
     for (int i = 0; i <= 1000; ++i) {
@@ -228,7 +227,6 @@ TEST_F(OwnCurveTest, TraceDotsStayInsideTheFrame)
     own("sin(x)", "-4", "2");
     s.Momentanmodus = true;
     s.YMax = 0.5;  // cos(0) = 1 lies above the view, cos(-2) inside
-    GrafikFaktorenSetzen(s);
     s.AbleitungsAnzahl = 1;
     s.AbleitungsFeld[0] = {};
     s.AbleitungsFeld[0].Stelle = 0;

@@ -46,7 +46,6 @@ protected:
         s.LaengeX = s.LaengeXo = 0;
         s.TalwedlerSichtbar = true;
         s.VerlaengerungSichtbar = true;
-        GrafikFaktorenSetzen(s);
     }
 
     // The whole picture as a command handler draws it, with its texts recorded.

@@ -13,7 +13,7 @@ TEST_F(SceneTest, FirstPictureOfLessonOne)
 {
     start(1);
     drawPicture();
-    EXPECT_DOUBLE_EQ(s.SteigungGerechnet, 0.6);
+    EXPECT_DOUBLE_EQ(slopeShown(s), 0.6);
 
     EXPECT_TEXT_AT("Xo  = 10 ; X  = 20", 95, 85, 1);
     EXPECT_TEXT_AT("m (10,20) = ?", 95, 100, 3);
@@ -41,8 +41,8 @@ TEST_F(SceneTest, FirstPictureOfLessonTwo)
 {
     start(2);
     drawPicture();
-    EXPECT_NEAR(s.SteigungGerechnet, -0.918, 1e-15);
-    EXPECT_EQ(s.SteigungGerechnet, static_cast<double>(fp(-0.6)));
+    EXPECT_NEAR(slopeShown(s), -0.918, 1e-15);
+    EXPECT_EQ(slopeShown(s), static_cast<double>(fp(-0.6)));
 
     EXPECT_TEXT_AT("Xo  = -0.6", 95, 85, 1);
     EXPECT_TEXT_AT("f ' (-0.6) = ?", 95, 120, 1);
@@ -52,7 +52,7 @@ TEST_F(SceneTest, FirstPictureOfLessonTwo)
 
     // The tangent leaves through the bottom edge near x = 1.3105; its name
     // stands with the bottom right corner 8 px above that exit.
-    const long double m = s.SteigungGerechnet;
+    const long double m = slopeShown(s);
     const long double b = f(-0.6) - m * -0.6L;
     const double exitX = static_cast<double>((s.YMin - b) / m);
     EXPECT_NEAR(exitX, 1.3105, 1e-4);
@@ -84,7 +84,7 @@ TEST_F(SceneTest, PointsCloserThanTenToTheMinusSevenCoincide)
         EXPECT_NE(text(c.name), nullptr) << c.dx;
         EXPECT_NE(text(c.slopeLine), nullptr) << c.dx;
         const double expected = c.dx < 1E-7 ? 0.0 : c.dx / 50;
-        EXPECT_NEAR(s.SteigungGerechnet, expected, 1e-20) << c.dx;
+        EXPECT_NEAR(slopeShown(s), expected, 1e-20) << c.dx;
     }
 }
 

@@ -18,7 +18,7 @@ protected:
         PictureValues pv;
         pv.PunkteGleich = punkteGleich(s);
         pv.AbleitungZeigen = ableitungZeigen;
-        s.SteigungGerechnet = pv.PunkteGleich
+        pv.slope = pv.PunkteGleich
                                   ? static_cast<double>(fp(xo))
                                   : static_cast<double>((f(x) - f(xo)) / (static_cast<long double>(x) - xo));
         blackSurface();
@@ -128,8 +128,7 @@ TEST_F(TriangleTest, MirroredTriangleHangsAboveTheSecant)
 TEST_F(TriangleTest, FallingSecantToTheRightTurnsTheCorner)
 {
     start(2);
-    layer(2.2, 2.8);
-    ASSERT_LT(s.SteigungGerechnet, 0);
+    ASSERT_LT(layer(2.2, 2.8).slope, 0);
     const QPoint C(nx(2.2), ny(f(2.8))), H(nx(2.8), ny(f(2.8))), V(nx(2.2), ny(f(2.2)));
     EXPECT_EQ(px(mid(C.x(), H.x()), C.y()), White);
     EXPECT_EQ(px(C.x(), mid(C.y(), V.y())), White);

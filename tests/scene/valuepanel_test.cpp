@@ -18,6 +18,8 @@ protected:
         e.Anzahl = 0;
         for (long double v : values) e.Werte[++e.Anzahl] = v;
     }
+    // The slope the panel is handed, as the picture hands it.
+    double slope = 0;
     // The panel alone, entered as the picture enters it.
     PictureValues panel(bool punkteGleich)
     {
@@ -25,6 +27,7 @@ protected:
         z.dsettextstyle(20, 0, Yellow);
         PictureValues pv;
         pv.PunkteGleich = punkteGleich;
+        pv.slope = slope;
         Wertanzeige(s, pv);
         return pv;
     }
@@ -66,7 +69,7 @@ TEST_F(PanelTest, LessonOneSlopeLineFollowsTheRecordedPairs)
     };
     for (const Case& c : cases) {
         start(1);
-        s.SteigungGerechnet = 0.6;
+        slope = 0.6;
         s.ComputerRechnet = c.computer;
         for (const auto& [xo, values] : c.entries) record(xo, values);
         const PictureValues pv = panel(false);
@@ -128,7 +131,7 @@ TEST_F(PanelTest, LessonTwoSolvedPlaceShowsTheSlope)
         start(2);
         if (c.apart) s.X = -0.5;
         s.ComputerRechnet = c.computer;
-        s.SteigungGerechnet = c.apart ? -0.848 : -0.918;
+        slope = c.apart ? -0.848 : -0.918;
         if (c.solved) record(s.Xo, {s.Xo});
         const PictureValues pv = panel(!c.apart);
         EXPECT_TEXT_AT("Xo  = -0.6", 95, 85, 1);
@@ -144,7 +147,7 @@ TEST_F(PanelTest, LessonTwoLongSlopeLineIsCutAndHidesTheRightColumn)
     start(2);
     s.Xo = s.X = -0.612345;
     s.ComputerRechnet = true;
-    s.SteigungGerechnet = -123456.123456;
+    slope = -123456.123456;
     const PictureValues pv = panel(true);
     EXPECT_TEXT_AT("f ' (-0.612345) = -123456.1234", 95, 120, 1);
     EXPECT_GE(pv.Textbreite, 250);

@@ -4,9 +4,9 @@
 // older files of one student. Shared by the tests and the bench.
 #pragma once
 
-#include "lesson/lessonfields.h"
+#include "document/lessonfields.h"
 #include "lesson/lessonstart.h"
-#include "lesson/taskrun.h"
+#include "document/taskmaking.h"
 #include "recorder.h"
 #include "session/session.h"
 

@@ -3,6 +3,7 @@
 // plus small helpers the navigation and lesson tests share.
 #pragma once
 
+#include "math/slope.h"
 #include "session/session.h"
 #include "recorder.h"
 #include "lesson/check.h"
@@ -32,8 +33,8 @@ struct LessonCore {
         ButSteigungPruefenClick(c);
     }
     void check(double answer) { check(generalNumberText(answer)); }
-    // The answer the last picture computed.
-    void checkCorrect() { check(c.s.SteigungGerechnet); }
+    // The slope the picture on the screen shows.
+    void checkCorrect() { check(c.picture.slope); }
 
     // Types an own function (and its range) into the function panel and
     // takes it with OK.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recorder.h"
 
-#include "base/layout.h"
+#include "app/layout.h"
 
 RecorderUi::RecorderUi() : controls(ControlCount)
 {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "base/state.h"
+#include "draw/mapping.h"
 
 #include <gtest/gtest.h>
 
@@ -15,11 +16,13 @@ inline ::testing::AssertionResult sameState(const ProgramState& a, const Program
         return ::testing::AssertionFailure() << #field " differs";
     SAME(Momentanmodus) SAME(FunktionsNummer) SAME(Xo) SAME(X) SAME(DeltaX) SAME(Gespiegelt)
     SAME(SchrittStufe) SAME(Schrittweite) SAME(XMin) SAME(XMax) SAME(YMin) SAME(YMax)
-    SAME(FaktorX) SAME(FaktorY) SAME(SkalenschrittX) SAME(SkalenschrittY) SAME(StellenX)
+    SAME(SkalenschrittX) SAME(SkalenschrittY) SAME(StellenX)
     SAME(StellenY) SAME(TalwedlerSichtbar) SAME(VerlaengerungSichtbar) SAME(Fahrtrichtung)
-    SAME(TalwedlerGroesse) SAME(SteigungGerechnet) SAME(LaengeX) SAME(LaengeXo)
+    SAME(TalwedlerGroesse) SAME(LaengeX) SAME(LaengeXo)
     SAME(LoesungenAnzahl) SAME(Guthaben) SAME(ComputerRechnet) SAME(AbleitungsAnzahl)
 #undef SAME
+    if (plotMapping(a).FaktorX != plotMapping(b).FaktorX || plotMapping(a).FaktorY != plotMapping(b).FaktorY)
+        return ::testing::AssertionFailure() << "mapping differs";
     for (int i = 0; i < FigurPunktAnzahl; ++i) {
         if (a.FigurBild[i].x != b.FigurBild[i].x || a.FigurBild[i].y != b.FigurBild[i].y)
             return ::testing::AssertionFailure() << "FigurBild[" << i << "] differs";

@@ -9,7 +9,7 @@
 #include "app/translations.h"
 #include "app/windowscale.h"
 #include "base/language.h"
-#include "base/layout.h"
+#include "app/layout.h"
 #include "draw/surface.h"
 #include "lesson/lessonstart.h"
 

@@ -2,6 +2,7 @@
 // The picture taken by hand: mouse drags, wheel notches, one-finger drags
 // and two-finger pinches on the paint box, each against a second window
 // given the command keys that should leave the same state and pixels.
+#include "draw/mapping.h"
 #include "window_fixture.h"
 
 #include "app/pictureinput.h"
@@ -57,7 +58,7 @@ protected:
     // Design column `steps` steps right of the world x.
     static double columnAfter(const ProgramState& s, double x, double steps)
     {
-        return (x + steps * s.Schrittweite - s.XMin) * s.FaktorX + s.VerschiebungX;
+        return (x + steps * s.Schrittweite - s.XMin) * plotMapping(s).FaktorX + plotMapping(s).VerschiebungX;
     }
 
     static void pressKeys(MainWindow& w, Qt::Key key, int n)

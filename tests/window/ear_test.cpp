@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson by ear in the window: the live status after keys and checks,
 // "Wo bin ich?", and the tone switch on a machine that cannot sound.
+#include "draw/mapping.h"
 #include "window_fixture.h"
 
 #include "app/earmenu.h"
 #include "app/lessonmenu.h"
 #include "math/functions.h"
-#include "math/tone.h"
+#include "ear/tone.h"
 #include "scene/describe.h"
 #include "scene/pixels.h"
 
@@ -209,7 +210,7 @@ TEST_F(EarWindow, ADragIsHeardAsItsKeys)
         const ProgramState& s = dragged->core().s;
         QWidget* box = dragged->findChild<QWidget*>("ZeichenFlaeche1");
         const QPoint from(int(scenepx::nx(s, s.Xo)), int(scenepx::ny(s, Zuweisung(s, 1, s.Xo))));
-        const QPoint to(int((s.Xo + c.steps * s.Schrittweite - s.XMin) * s.FaktorX + s.VerschiebungX), from.y());
+        const QPoint to(int((s.Xo + c.steps * s.Schrittweite - s.XMin) * plotMapping(s).FaktorX + plotMapping(s).VerschiebungX), from.y());
         const QString atStart = dragged->earMenu().lastSentence();
         const std::size_t tonesAtStart = dragTone->tones.size();
         QTest::mousePress(box, Qt::LeftButton, {}, from);

@@ -6,7 +6,7 @@
 #include "app/designscale.h"
 #include "app/designview.h"
 #include "app/windowscale.h"
-#include "base/layout.h"
+#include "app/layout.h"
 
 #include <QAction>
 #include <QScrollBar>

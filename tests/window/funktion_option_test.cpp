@@ -5,7 +5,7 @@
 #include "../support/acceptance_cases.h"
 #include "app/options.h"
 #include "math/numbers.h"
-#include "math/ownfunction.h"
+#include "texts/ownreading.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "app/controls.h"
 #include "app/translations.h"
 #include "base/language.h"
-#include "base/layout.h"
+#include "app/layout.h"
 
 #include <QAbstractButton>
 #include <QFontMetrics>
@@ -159,4 +159,22 @@ TEST(LanguageChoice, EnglishKeepsQtsOwnTexts)
 {
     installQtTexts(*qApp, Language::English);
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+}
+
+// The help text and the captions are the window's: installed texts last as
+// long as the object that holds them.
+TEST(LanguageTexts, InstalledTextsLastAsLongAsTheirOwner)
+{
+    const QString german = helpLines().first();
+    {
+        const auto english = installProgramTexts(Language::English);
+        ASSERT_NE(english, nullptr);
+        EXPECT_EQ(helpLines().first(), QStringLiteral("The following commands are available:"));
+        EXPECT_EQ(helpLines().size(), 37 + 6 + 9);  // the commands, the own function, by ear and keyboard
+        EXPECT_EQ(captionOf(layoutOf(Control::ButSteigungPruefen)), QStringLiteral("Check slope"));
+    }
+    EXPECT_EQ(helpLines().first(), german);
+    EXPECT_EQ(german, QStringLiteral("Folgende Befehle stehen zur Verfügung:"));
+    EXPECT_EQ(captionOf(layoutOf(Control::ButSteigungPruefen)), QStringLiteral("Steigung prüfen"));
+    EXPECT_EQ(installProgramTexts(Language::German), nullptr);
 }

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/mainwindow.h"
-#include "base/layout.h"
+#include "app/layout.h"
 
 #include <QAbstractButton>
 #include <QAction>

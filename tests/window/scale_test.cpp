@@ -10,7 +10,7 @@
 #include "app/options.h"
 #include "app/pictureexport.h"
 #include "app/windowscale.h"
-#include "base/layout.h"
+#include "app/layout.h"
 #include "base/keystate.h"
 
 #include <QAction>

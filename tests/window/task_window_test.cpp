@@ -6,9 +6,9 @@
 #include "app/classdialog.h"
 #include "app/lessonmenu.h"
 #include "app/taskmenu.h"
-#include "lesson/lessonfields.h"
-#include "lesson/lessonopen.h"
-#include "lesson/taskrun.h"
+#include "document/lessonfields.h"
+#include "document/lessonopen.h"
+#include "document/taskmaking.h"
 
 #include <QAction>
 #include <QApplication>

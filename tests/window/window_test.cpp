@@ -3,7 +3,7 @@
 #include "window_fixture.h"
 
 #include "app/startpicture.h"
-#include "base/layout.h"
+#include "app/layout.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -5,7 +5,7 @@
 // first use.
 #include "app/sounddevice.h"
 #include "app/sound/speechthread.h"
-#include "math/tone.h"
+#include "ear/tone.h"
 
 #include <QAudioFormat>
 #include <QAudioSink>

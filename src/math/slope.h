@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The slope the picture shows: the secant's through Xo and X, or the
+// tangent's at Xo when the two points count as one. The picture, the
+// check, the sentences and the sheet all take it from here, so a check
+// never depends on whether a picture was drawn.
+#pragma once
+
+#include "base/state.h"
+
+// The two points count as one (tangent instead of secant) when |X - Xo| is
+// below the double 1E-7; a difference of exactly that double is two points.
+bool punkteGleich(const ProgramState& s);
+
+// f'(Xo) for a tangent, (f(X) - f(Xo)) / (X - Xo) for a secant, in extended
+// precision and rounded once to double.
+double slopeShown(const ProgramState& s);
