@@ -4,8 +4,8 @@
 // its time as a multiple of one surface fill (counter "x_fill"). The ratio
 // uses the thread's CPU time on both sides, so other load on the machine
 // does not bend it.
-#include "draw/mapping.h"
 #include "lesson_fixture.h"
+#include "scene/plotview.h"
 #include "session/session.h"
 #include "recorder.h"
 #include "draw/fonts.h"
@@ -239,7 +239,7 @@ void BM_RideFrame(benchmark::State& state)
             delta = -delta;
         s.Xo += delta;
         s.X += delta;
-        GeschwindigkeitEinzeichnen(s, true);
+        keepPicture(s, GeschwindigkeitEinzeichnen(z, s, true));
         l.ui.rideFrame();
         benchmark::DoNotOptimize(l.c.ZeichenFlaeche1.image().constBits());
     });

@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <memory>
 
-class Surface;
 struct OwnFunction;
 
 // Step widths of the zoom levels 1..24 (index 0 unused).
@@ -87,16 +86,16 @@ struct ProgramState {
     bool NullLinie = false;
     double RasterX = 0, RasterY = 0;
 
+    // A lesson has started: its view exists and every command draws it.
+    bool lessonStarted = false;
+
     // Drawing and skier
-    Surface* AktiveZeichenflaeche = nullptr;
     int Stuetzstellen = 0;
     bool TalwedlerSichtbar = false;
     bool VerlaengerungSichtbar = false;
     double Fahrtrichtung = 0;
     double TalwedlerGroesse = 0;
     std::array<PolarPunkt, FigurPunktAnzahl> FigurPolar{};
-    std::array<BildPunkt, FigurPunktAnzahl> FigurBild{};
-    std::array<BildPunkt, FigurPolygonAnzahl> FigurPolygon{};
 
     // Widths the value panel keeps for Xo and X, so their texts stay put
     int LaengeX = 0, LaengeXo = 0;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/lessonfields.h"
+#include "session/view.h"
 
 #include "document/lessonparts.h"
 #include "document/lessonstate.h"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/lessonopen.h"
+#include "session/view.h"
 
 #include "lesson/check.h"
 

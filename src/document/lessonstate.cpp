@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/lessonstate.h"
+#include "session/view.h"
 
 #include "draw/axisscale.h"
 #include "math/functions.h"

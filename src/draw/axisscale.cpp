@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "draw/axisscale.h"
 
-#include "draw/ownaxes.h"
 #include "math/numbers.h"
 
 #include <cmath>
@@ -50,12 +49,9 @@ int startIndex(long double range)
 const std::array<double, 38> Skalenschritte = makeSteps();
 const std::array<double, 38> Bereichsgrenzen = makeLimits();
 
-void AutoSkal(ProgramState& s)
+AxisScale AutoSkal(const AxisWindow& s)
 {
-    if (s.FunktionsNummer == OwnFunctionNumber) {
-        ownAutoSkal(s);
-        return;
-    }
+    AxisScale r;
     const long double xRange = (long double)s.XMax - s.XMin;
     const long double yRange = (long double)s.YMax - s.YMin;
     int iX = startIndex(xRange);
@@ -63,12 +59,12 @@ void AutoSkal(ProgramState& s)
 
     // x: at most 50 characters of labels across the axis.
     for (;;) {
-        s.SkalenschrittX = Skalenschritte[iX];
-        s.StellenX = decimalsFor(s.SkalenschrittX);
-        const int l1 = st(1, s.StellenX, s.XMin).length();
-        const int l2 = st(1, s.StellenX, s.XMax).length();
+        r.SkalenschrittX = Skalenschritte[iX];
+        r.StellenX = decimalsFor(r.SkalenschrittX);
+        const int l1 = st(1, r.StellenX, s.XMin).length();
+        const int l2 = st(1, r.StellenX, s.XMax).length();
         const long double w = maximum(l1, l2) + 1;
-        if (!(xRange * w / s.SkalenschrittX > 50))
+        if (!(xRange * w / r.SkalenschrittX > 50))
             break;
         if (++iX == LastIndex)
             break;
@@ -77,18 +73,19 @@ void AutoSkal(ProgramState& s)
     // y: labelled ticks at least 15 pixels apart.
     const int height = s.FensterUnten - s.FensterOben;
     for (;;) {
-        s.SkalenschrittY = Skalenschritte[iY];
-        if (!(yRange / s.SkalenschrittY * 15 > height))
+        r.SkalenschrittY = Skalenschritte[iY];
+        if (!(yRange / r.SkalenschrittY * 15 > height))
             break;
         if (++iY == LastIndex)
             break;
     }
 
-    if (s.SkalenschrittY < s.SkalenschrittX)
-        s.SkalenschrittY = s.SkalenschrittX;
-    if (s.SkalenschrittX < s.SkalenschrittY)
-        s.SkalenschrittX = s.SkalenschrittY;
-    s.StellenY = decimalsFor(s.SkalenschrittY);
-    s.FeinschrittX = s.SkalenschrittX / 5;
-    s.FeinschrittY = s.SkalenschrittY / 5;
+    if (r.SkalenschrittY < r.SkalenschrittX)
+        r.SkalenschrittY = r.SkalenschrittX;
+    if (r.SkalenschrittX < r.SkalenschrittY)
+        r.SkalenschrittX = r.SkalenschrittY;
+    r.StellenY = decimalsFor(r.SkalenschrittY);
+    r.FeinschrittX = r.SkalenschrittX / 5;
+    r.FeinschrittY = r.SkalenschrittY / 5;
+    return r;
 }

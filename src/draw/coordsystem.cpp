@@ -56,12 +56,15 @@ void eachTick(double lo, double hi, double step, int pixels, Tick tick)
     }
 }
 
-QString label(const ProgramState& s, long double v, double step, int decimals)
+int NormX(const AxesView& s, long double x) { return s.map.pixelX(x); }
+int NormY(const AxesView& s, long double y) { return s.map.pixelY(y); }
+
+QString label(const AxesView& s, long double v, double step, int decimals)
 {
-    return s.FunktionsNummer == OwnFunctionNumber ? compactTickLabel(v, step) : tickLabel(v, decimals);
+    return s.compactLabels ? compactTickLabel(v, step) : tickLabel(v, decimals);
 }
 
-void xAxis(ProgramState& s, Surface& z)
+void xAxis(const AxesView& s, Surface& z)
 {
     const int R = s.FensterRechts, U = s.FensterUnten, SL = s.StrichLaenge;
     z.dline(NormX(s, s.XMin), NormY(s, s.YMin), NormX(s, s.XMax), NormY(s, s.YMin));
@@ -78,7 +81,7 @@ void xAxis(ProgramState& s, Surface& z)
     });
 }
 
-void yAxis(ProgramState& s, Surface& z)
+void yAxis(const AxesView& s, Surface& z)
 {
     const int L = s.FensterLinks, O = s.FensterOben, U = s.FensterUnten, SL = s.StrichLaenge;
     z.dline(L, U, L, O);
@@ -97,11 +100,8 @@ void yAxis(ProgramState& s, Surface& z)
 
 } // namespace
 
-void KoordinatenSystem(ProgramState& s, QRgb Farbe, bool RandLoeschen)
+void KoordinatenSystem(Surface& z, const AxesView& s, QRgb Farbe, bool RandLoeschen)
 {
-    if (!s.AktiveZeichenflaeche)
-        return;
-    Surface& z = *s.AktiveZeichenflaeche;
     const int L = s.FensterLinks, R = s.FensterRechts, O = s.FensterOben, U = s.FensterUnten;
     if (RandLoeschen)
         z.Kasten(s.RahmenLinks, O, L, U, Farbe);
@@ -116,11 +116,8 @@ void KoordinatenSystem(ProgramState& s, QRgb Farbe, bool RandLoeschen)
         z.dline(NormX(s, s.XMin), NormY(s, 0), NormX(s, s.XMax), NormY(s, 0));
 }
 
-void Raster(ProgramState& s)
+void Raster(Surface& z, const AxesView& s)
 {
-    if (!s.AktiveZeichenflaeche)
-        return;
-    Surface& z = *s.AktiveZeichenflaeche;
     z.setPenColor(Blue);
     z.dsetlinestyle(0, 1, 0);
     const int yu = NormY(s, s.YMin), yo = NormY(s, s.YMax);
@@ -141,18 +138,15 @@ void Raster(ProgramState& s)
     z.dsetlinestyle(0, 1, 0);
 }
 
-void Achsenbeschriftung(ProgramState& s)
+void Achsenbeschriftung(Surface& z, const AxesView& s)
 {
-    if (!s.AktiveZeichenflaeche)
-        return;
-    Surface& z = *s.AktiveZeichenflaeche;
     z.dsettextstyle(LabelHeight, 0, Yellow);
     z.setPenColor(Yellow);
-    if (s.FunktionsNummer == 1) {
+    if (s.titles == AxesView::Titles::Metres) {
         z.textxy(s.BildBreite - 20, 380, 9, QCoreApplication::translate("Axes", "horiz. Entfernung in m"));
         z.textxy(10, 10, 3, QCoreApplication::translate("Axes", "Höhe"));
         z.textxy(10, 30, 3, QCoreApplication::translate("Axes", "in m"));
-    } else if (s.FunktionsNummer >= 2 && s.FunktionsNummer <= 6) {
+    } else if (s.titles == AxesView::Titles::XAndFx) {
         z.textxy(s.BildBreite - 20, 312, 9, QStringLiteral("x"));
         z.textxy(NormX(s, s.XMin) - 10, 6, 9, QStringLiteral("f(x)"));
     }

@@ -39,25 +39,6 @@ int shareToPixel(int size, long double share)
     return roundToPixel(size * share);
 }
 
-void GrafikEckenInit(ProgramState& s, long double links, long double rechts, long double oben,
-                     long double unten, long double rahmenLinks)
-{
-    s.FensterRechts = shareToPixel(s.BildBreite, rechts);
-    s.FensterLinks = shareToPixel(s.BildBreite, links);
-    s.FensterOben = shareToPixel(s.BildHoehe, oben);
-    s.FensterUnten = shareToPixel(s.BildHoehe, unten);
-    s.RahmenLinks = shareToPixel(s.BildBreite, rahmenLinks);
-}
-
-PlotMapping plotMapping(const ProgramState& s)
-{
-    const double faktorX = double((long double)(s.FensterRechts - s.FensterLinks) /
-                                  ((long double)s.XMax - (long double)s.XMin));
-    const double faktorY = double((long double)(s.FensterUnten - s.FensterOben) /
-                                  ((long double)s.YMax - (long double)s.YMin));
-    return {s.XMin, s.YMin, faktorX, faktorY, s.FensterLinks, s.BildHoehe - s.FensterUnten, s.BildHoehe};
-}
-
 int PlotMapping::pixelX(long double x) const
 {
     return roundToPixel((x - XMin) * (long double)FaktorX + VerschiebungX);
@@ -76,14 +57,4 @@ long double PlotMapping::worldX(double px) const
 long double PlotMapping::worldY(double py) const
 {
     return YMin + ((long double)BildHoehe - VerschiebungY - py) / FaktorY;
-}
-
-int NormX(const ProgramState& s, long double x)
-{
-    return plotMapping(s).pixelX(x);
-}
-
-int NormY(const ProgramState& s, long double y)
-{
-    return plotMapping(s).pixelY(y);
 }

@@ -2,14 +2,8 @@
 // World coordinates to surface pixels.
 #pragma once
 
-#include "base/state.h"
-
 // The pixel at this share of a picture's width or height.
 int shareToPixel(int size, long double share);
-void GrafikEckenInit(ProgramState& s, long double links, long double rechts, long double oben,
-                     long double unten, long double rahmenLinks);
-int NormX(const ProgramState& s, long double x);
-int NormY(const ProgramState& s, long double y);
 
 // One view's mapping between world and picture pixels, both ways: the
 // pixel of a world place as NormX/NormY round it, and the world place under
@@ -24,6 +18,4 @@ struct PlotMapping {
     long double worldX(double px) const;
     long double worldY(double py) const;
 };
-// The mapping of the state's world window onto its plot window, worked out
-// anew from them: nothing drawn before decides it.
-PlotMapping plotMapping(const ProgramState& s);
+

@@ -74,25 +74,25 @@ QString compactTickLabel(long double v, double step)
     return compact.size() < fixed.size() ? compact : fixed;
 }
 
-void ownAutoSkal(ProgramState& s)
+AxisScale ownAutoSkal(const AxisWindow& s)
 {
+    AxisScale r;
     const double xRange = s.XMax - s.XMin, yRange = s.YMax - s.YMin;
     const int width = s.FensterRechts - s.FensterLinks, height = s.FensterUnten - s.FensterOben;
     if (!(xRange > 0 && yRange > 0 && std::isfinite(xRange) && std::isfinite(yRange))) {
         // No window to scale: no ticks rather than nonsense.
-        s.SkalenschrittX = s.SkalenschrittY = s.FeinschrittX = s.FeinschrittY = 0;
-        s.StellenX = s.StellenY = 0;
-        return;
+        return r;
     }
     double x = spacing(xRange, width, 0);
     // Wider labels want wider spacing; a few rounds settle it.
     for (int round = 0; round < 8 && x * width / xRange < labelPixels(s.XMin, s.XMax, x); ++round)
         x = nextNice(x);
     const double y = spacing(yRange, height, RowPixels);
-    s.SkalenschrittX = x;
-    s.SkalenschrittY = y;
-    s.StellenX = decimalsOf(x);
-    s.StellenY = decimalsOf(y);
-    s.FeinschrittX = x / 5;
-    s.FeinschrittY = y / 5;
+    r.SkalenschrittX = x;
+    r.SkalenschrittY = y;
+    r.StellenX = decimalsOf(x);
+    r.StellenY = decimalsOf(y);
+    r.FeinschrittX = x / 5;
+    r.FeinschrittY = y / 5;
+    return r;
 }

@@ -3,11 +3,11 @@
 // as fine as its labels allow without touching, for any window.
 #pragma once
 
-#include "base/state.h"
+#include "draw/axisscale.h"
 
 #include <QString>
 
-void ownAutoSkal(ProgramState& s);
+AxisScale ownAutoSkal(const AxisWindow& s);
 
 // The smallest 1, 2 or 5 times a power of ten that is at least v (v > 0),
 // where v may exceed it by the share `slack`. Every round spacing of the

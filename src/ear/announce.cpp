@@ -124,7 +124,7 @@ int markedPoints(const ProgramState& s)
 
 double slopeHeard(const ProgramState& s)
 {
-    if (s.AktiveZeichenflaeche == nullptr || s.FunktionsNummer < 1)
+    if (!s.lessonStarted || s.FunktionsNummer < 1)
         return std::numeric_limits<double>::quiet_NaN();
     if (s.Momentanmodus || punkteGleich(s))
         return fAt(s, 2, s.Xo);

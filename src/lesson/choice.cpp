@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lesson/choice.h"
+#include "session/view.h"
 
 #include "session/session.h"
 #include "session/status.h"

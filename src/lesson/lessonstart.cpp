@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lesson/lessonstart.h"
+#include "session/view.h"
 #include "draw/palette.h"
 
 #include <QCoreApplication>
@@ -72,7 +73,7 @@ void resetRecords(Session& c)
     s.LaengeX = 0;
     s.LaengeXo = 0;
     s.SchrittStufe = 7;
-    s.AktiveZeichenflaeche = &c.ZeichenFlaeche1;
+    s.lessonStarted = true;
     c.ui.addLine(Control::ListBox1, QString::number(s.SchrittStufe));
 }
 
@@ -93,7 +94,6 @@ void setInitialView(Session& c)
     s.X = s.Xo + s.DeltaX;
     BereichsInit(s);
     s.VerlaengerungSichtbar = true;
-    s.AktiveZeichenflaeche = &c.ZeichenFlaeche1;
     c.ui.setVisible(Control::ZeichenFlaeche1, true);
     c.ui.setVisible(Control::Zeichenflaeche2, false);
 }
@@ -102,9 +102,7 @@ void drawFirstPicture(Session& c)
 {
     ProgramState& s = c.s;
     c.ZeichenFlaeche1.dsettextstyle(15, 0, Yellow);
-    KoordinatenSystem(s, Black, true);
     BereichsInit(s);
-    KoordinatenSystem(s, Black, true);
     drawPicture(c);
     c.ui.surfaceChanged();
 }

@@ -48,13 +48,20 @@ void AbleitungsFeldSetzen(ProgramState& s)
     s.AbleitungsAnzahl = static_cast<int>(last);
 }
 
-void markTrace(ProgramState& s, double x)
+int traceIndex(const ProgramState& s, double x)
 {
     long long k = 0;
     if (!(s.Schrittweite > 0)
         || !roundIndex((static_cast<long double>(x) - s.XMin) / s.Schrittweite, k))
-        return;
+        return -1;
     if (k < 0 || k > MaxAbleitungsIndex)
-        return;
-    s.AbleitungsFeld[static_cast<std::size_t>(k)].Markiert = true;
+        return -1;
+    return static_cast<int>(k);
+}
+
+void markTrace(ProgramState& s, double x)
+{
+    const int k = traceIndex(s, x);
+    if (k >= 0)
+        s.AbleitungsFeld[static_cast<std::size_t>(k)].Markiert = true;
 }

@@ -7,6 +7,7 @@
 // Fills at most 201 entries; AbleitungsAnzahl -1 when the window holds none
 // (inverted window, no usable step).
 void AbleitungsFeldSetzen(ProgramState& s);
-// Marks the trace entry of the place x as solved; an index outside 0..200
-// marks nothing.
+// The trace entry of the place x, or -1 when its index lies outside 0..200.
+int traceIndex(const ProgramState& s, double x);
+// Marks the trace entry of the place x as solved; no entry, nothing marked.
 void markTrace(ProgramState& s, double x);

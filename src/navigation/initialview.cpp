@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "navigation/initialview.h"
+#include "session/view.h"
 
 #include "draw/axisscale.h"
 #include "math/ownfunction.h"

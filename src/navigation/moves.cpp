@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "navigation/moves.h"
+#include "session/view.h"
 
 #include "session/session.h"
 #include "session/status.h"

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "navigation/zoom.h"
+#include "session/view.h"
 
 #include <QCoreApplication>
 
 #include "session/session.h"
 #include "draw/axisscale.h"
-#include "draw/mapping.h"
+#include "scene/plotview.h"
 #include "scene/zoombox.h"
 #include "math/functions.h"
 #include "math/trace.h"

@@ -136,13 +136,11 @@ void paintPages(QPagedPaintDevice& device, QPainter& painter, const ProgramState
 
 void drawSheetPicture(const ProgramState& s, Surface& surface)
 {
-    auto copy = std::make_unique<ProgramState>(s);
     surface.setPalette(Palette::Print);
     // Numbers on paper in the sheet's language; the screen keeps its ".".
     surface.setDecimalPoint(QLocale().decimalPoint().at(0));
-    copy->AktiveZeichenflaeche = &surface;
     surface.clear();
-    GeschwindigkeitEinzeichnen(*copy, true);
+    GeschwindigkeitEinzeichnen(surface, s, true);
 }
 
 void paintWorksheet(QPagedPaintDevice& device, const ProgramState& s, bool solutions)

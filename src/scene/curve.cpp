@@ -2,7 +2,7 @@
 #include "scene/curve.h"
 #include "draw/palette.h"
 
-#include "draw/mapping.h"
+#include "scene/plotview.h"
 #include "draw/surface.h"
 #include "math/functions.h"
 #include "math/gaps.h"
@@ -95,9 +95,8 @@ void markBreaks(const ProgramState& s, Surface& z, const OwnTrack& own)
 
 }  // namespace
 
-void Zeichnen(ProgramState& s)
+void Zeichnen(Surface& z, const ProgramState& s)
 {
-    Surface& z = *s.AktiveZeichenflaeche;
     z.setPenColor(Green);
     if (s.Stuetzstellen <= 0 || !(s.XMax >= s.XMin)) return;
 

@@ -3,5 +3,7 @@
 
 #include "base/state.h"
 
+class Surface;
+
 // The slope curve in green across the world window.
-void Zeichnen(ProgramState& s);
+void Zeichnen(Surface& z, const ProgramState& s);

@@ -70,13 +70,12 @@ VisibleLine clip(const ProgramState& s, long double m, long double b)
     return l;
 }
 
-void writeName(const ProgramState& s, const PictureValues& pv, const VisibleLine& l, long double m,
+void writeName(Surface& z, const ProgramState& s, const PictureValues& pv, const VisibleLine& l, long double m,
                long double b)
 {
     double xt = l.xe;
     if (gleich(s.XMax, l.xe))
         xt = static_cast<double>(s.XMin + 0.83L * (static_cast<long double>(s.XMax) - s.XMin));
-    Surface& z = *s.AktiveZeichenflaeche;
     z.dsettextstyle(15, 0, Yellow);
     if (!(xt > s.Xo)) return;
     const QString name = pv.PunkteGleich ? QCoreApplication::translate("Extension", "Tangente") : QCoreApplication::translate("Extension", "Sekante");
@@ -106,9 +105,8 @@ QLine extensionLine(const ProgramState& s, double slope)
     return QLine(scenepx::nx(s, l.xa), scenepx::ny(s, l.ya), scenepx::nx(s, l.xe), scenepx::ny(s, l.ye));
 }
 
-void Verlaengerung(ProgramState& s, const PictureValues& given)
+void Verlaengerung(Surface& z, const ProgramState& s, const PictureValues& given)
 {
-    Surface& z = *s.AktiveZeichenflaeche;
     // Drawn on its own, the layer puts its texts where designed.
     TextPlaces designed(z, QRect(), false);
     PictureValues pv = given;
@@ -119,7 +117,7 @@ void Verlaengerung(ProgramState& s, const PictureValues& given)
     if (l.exists) {
         z.dline(scenepx::nx(s, l.xa), scenepx::ny(s, l.ya), scenepx::nx(s, l.xe),
                 scenepx::ny(s, l.ye));
-        writeName(s, pv, l, m, b);
+        writeName(z, s, pv, l, m, b);
     } else {
         z.dsettextstyle(15, 0, Yellow);
     }

@@ -7,7 +7,7 @@
 
 #include <QLine>
 
-void Verlaengerung(ProgramState& s, const PictureValues& pv);
+void Verlaengerung(Surface& z, const ProgramState& s, const PictureValues& pv);
 // The secant or tangent as Verlaengerung draws it, in pixels; an empty line
 // when none is drawn, for the picture's slope (slopeShown).
 QLine extensionLine(const ProgramState& s, double slope);

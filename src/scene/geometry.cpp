@@ -29,11 +29,10 @@ QRect SkierShape::box() const
     return r;
 }
 
-void placeLessonPlot(ProgramState& s, int width, int height)
+PlotWindow lessonPlotWindow(int width, int height)
 {
-    s.BildBreite = width;
-    s.BildHoehe = height;
-    GrafikEckenInit(s, LessonPlot.left, LessonPlot.right, LessonPlot.top, LessonPlot.bottom, 0.0L);
+    return {shareToPixel(width, LessonPlot.left), shareToPixel(height, LessonPlot.top),
+            shareToPixel(width, LessonPlot.right), shareToPixel(height, LessonPlot.bottom)};
 }
 
 ArrowShape arrowShape(int column, int legRow, int plotBottom)
@@ -61,10 +60,8 @@ TriangleShape triangleShape(const ProgramState& s, double slope)
 
 PictureGeometry plannedGeometry(int width, int height)
 {
-    // The same edges placeLessonPlot gives the state.
     PictureGeometry g;
-    g.plot = {shareToPixel(width, LessonPlot.left), shareToPixel(height, LessonPlot.top),
-              shareToPixel(width, LessonPlot.right), shareToPixel(height, LessonPlot.bottom)};
+    g.plot = lessonPlotWindow(width, height);
     g.panelBottom = PanelBottom;
     g.skierSize = SkierStartSize;
     return g;

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "base/state.h"
-#include "draw/mapping.h"
+#include "scene/plotview.h"
 #include "draw/surface.h"
 
 #include <QLine>
@@ -22,16 +22,15 @@ struct PlotShares {
 };
 inline constexpr PlotShares LessonPlot{0.1L, 0.95L, 0.08L, 0.86L};
 
-// Sets the picture's size and its plot window (FensterLinks ...) for a
-// lesson picture of that size.
-void placeLessonPlot(ProgramState& s, int width, int height);
-
 // The plot window's edges, as FensterLinks .. FensterUnten hold them.
 struct PlotWindow {
     int left = 0, top = 0, right = 0, bottom = 0;
     int width() const { return right - left; }
     int height() const { return bottom - top; }
 };
+
+// The plot window of a lesson picture of this size.
+PlotWindow lessonPlotWindow(int width, int height);
 
 // An arrow that marks a point's place on the x axis: its shaft from the
 // head down, and the dotted plumb line from the shaft to the plot's bottom.
@@ -96,6 +95,10 @@ struct PictureGeometry {
     // Why the step before this picture was refused, as its note says
     // (Keiner: no note, or the edge).
     SchrittHinweisArt stepNote = SchrittHinweisArt::Keiner;
+    // What the picture leaves for the state: the value panel's widths
+    // (LaengeX, LaengeXo) and the trace entry it showed solved (or -1).
+    int LaengeX = 0, LaengeXo = 0;
+    int traceMark = -1;
 };
 
 // The geometry of the next picture of s before it is drawn: its plot

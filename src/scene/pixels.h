@@ -5,7 +5,7 @@
 #pragma once
 
 #include "base/state.h"
-#include "draw/mapping.h"
+#include "scene/plotview.h"
 
 #include <cmath>
 

@@ -2,6 +2,7 @@
 #include "scene/scene.h"
 
 #include "draw/coordsystem.h"
+#include "scene/plotview.h"
 #include "draw/surface.h"
 #include "math/functions.h"
 #include "draw/palette.h"
@@ -26,16 +27,15 @@ QRect plotFrame(const ProgramState& s);
 
 // Lesson 2: a red-rimmed dot at (x, f'(x)) of every solved trace entry; the
 // own function's dots only where they lie wholly inside the frame.
-void drawTrace(ProgramState& s)
+void drawTrace(const ProgramState& s, Surface& z, int alsoMarked)
 {
-    Surface& z = *s.AktiveZeichenflaeche;
     z.setPenColor(Red);
     const bool own = s.FunktionsNummer == OwnFunctionNumber;
     const QRect frame = plotFrame(s);
     const int last = std::min(s.AbleitungsAnzahl, MaxAbleitungsIndex);
     for (int k = 0; k <= last; ++k) {
         const AbleitungsPunkt& p = s.AbleitungsFeld[k];
-        if (!p.Markiert || !p.Definiert) continue;
+        if (!(p.Markiert || k == alsoMarked) || !p.Definiert) continue;
         const int px = scenepx::nx(s, p.Stelle);
         const int py = scenepx::ny(s, p.Ableitung);
         if (own && !frame.contains(QRect(px - 3, py - 3, 7, 7))) continue;
@@ -73,10 +73,9 @@ void placeOwnLabel(const ProgramState& s, Surface& z, PictureValues& pv)
 // Why the last step was refused, once, low in the window: no dialog to
 // close. Drawn last, red on the ground's black (5.3:1), so no curve runs
 // through it and a projector still shows it.
-SchrittHinweisArt drawStepNote(ProgramState& s, Surface& z, TextPlaces& texts)
+SchrittHinweisArt drawStepNote(const ProgramState& s, Surface& z, TextPlaces& texts)
 {
     const SchrittHinweisArt why = s.SchrittHinweis;
-    s.SchrittHinweis = SchrittHinweisArt::Keiner;
     if (why == SchrittHinweisArt::Keiner) return why;
     const bool gap = why == SchrittHinweisArt::LueckeDazwischen;
     const QStringList note = gap ? QStringList{owntext::secantAcrossGap(), owntext::secantAcrossGapShort()}
@@ -104,17 +103,19 @@ PictureGeometry pointsOf(const ProgramState& s)
 
 }  // namespace
 
-PictureGeometry GeschwindigkeitEinzeichnen(ProgramState& s, bool RandLoeschen)
+PictureGeometry GeschwindigkeitEinzeichnen(Surface& z, const ProgramState& s, bool RandLoeschen)
 {
-    Surface& z = *s.AktiveZeichenflaeche;
     z.startRecordGroup();
     z.Kasten(s.FensterLinks, s.FensterUnten, s.FensterRechts, s.FensterOben, Black);
     z.dsettextstyle(15, 0, Orange);
-    KoordinatenSystem(s, Black, RandLoeschen);
-    if (!s.Momentanmodus) Raster(s);
-    Achsenbeschriftung(s);
+    const AxesView axes = axesViewOf(s);
+    KoordinatenSystem(z, axes, Black, RandLoeschen);
+    if (!s.Momentanmodus) Raster(z, axes);
+    Achsenbeschriftung(z, axes);
 
     PictureValues pv;
+    pv.LaengeX = s.LaengeX;
+    pv.LaengeXo = s.LaengeXo;
     TextPlaces texts(z, plotFrame(s), s.FunktionsNummer == OwnFunctionNumber);
     pv.texts = &texts;
     // The own function's points may lie far outside the view: its lines
@@ -130,8 +131,8 @@ PictureGeometry GeschwindigkeitEinzeichnen(ProgramState& s, bool RandLoeschen)
     g.slope = pv.slope;
 
     if (s.TalwedlerSichtbar) {
-        Talwedler(s, g.skierPoint.x(), g.skierPoint.y(), drawnSlope(s, pv.slope), g.skierSize);
-        g.skier = skierShape(s);
+        const SkierPoints points = Talwedler(z, s, g.skierPoint.x(), g.skierPoint.y(), drawnSlope(s, pv.slope), g.skierSize);
+        g.skier = skierShape(s, points);
         texts.avoid(g.skier.box());
     }
 
@@ -140,21 +141,21 @@ PictureGeometry GeschwindigkeitEinzeichnen(ProgramState& s, bool RandLoeschen)
     z.dsettextstyle(20, 0, Yellow);
     z.setPenColor(Yellow);
     if (texts.active() && s.VerlaengerungSichtbar) placeOwnLabel(s, z, pv);
-    Wertanzeige(s, pv);
+    Wertanzeige(z, s, pv);
     pv.AbleitungZeigen = pv.PunktGeloest && pv.PunkteGleich;
 
     z.dsettextstyle(15, 0, Yellow);
-    Steigungsdreieck(s, pv);
+    Steigungsdreieck(z, s, pv);
 
     // The line's own name sits on it.
     texts.forgetLines();
     z.setPenColor(Yellow);
     z.dsetlinestyle(0, 1, 0.5);
-    if (s.VerlaengerungSichtbar) Verlaengerung(s, pv);
+    if (s.VerlaengerungSichtbar) Verlaengerung(z, s, pv);
     z.setRecordTag(0);
 
-    Zeichnen(s);
-    if (s.Momentanmodus) drawTrace(s);
+    Zeichnen(z, s);
+    if (s.Momentanmodus) drawTrace(s, z, pv.traceMark);
     z.setRecordTag(1);
     // The note keeps off the secant or tangent too, as the value texts do.
     if (texts.active() && s.VerlaengerungSichtbar) texts.avoidLine(extensionLine(s, pv.slope));
@@ -162,5 +163,8 @@ PictureGeometry GeschwindigkeitEinzeichnen(ProgramState& s, bool RandLoeschen)
     z.setRecordTag(0);
     z.setLineClip(QRect());
     g.texts = texts.placedCells();
+    g.LaengeX = pv.LaengeX;
+    g.LaengeXo = pv.LaengeXo;
+    g.traceMark = pv.traceMark;
     return g;
 }

@@ -15,6 +15,12 @@ struct PictureValues {
     bool PunkteGleich = false;
     // The slope the picture shows (slopeShown).
     double slope = 0;
+    // The widths the value panel keeps for Xo and X, from the state's
+    // LaengeXo and LaengeX; they only grow, so the texts stay put.
+    int LaengeX = 0, LaengeXo = 0;
+    // The trace entry this picture counts as solved (the computer shows the
+    // slope at Xo in lesson 2), or -1.
+    int traceMark = -1;
     bool PunktGeloest = false;
     int Textbreite = 0;
     bool AbleitungZeigen = false;
@@ -29,5 +35,7 @@ struct PictureValues {
     PictureGeometry geometry;
 };
 
-// Draws the picture and says where its parts are.
-PictureGeometry GeschwindigkeitEinzeichnen(ProgramState& s, bool RandLoeschen);
+// Draws the picture of s onto z and says where its parts are and what it
+// leaves for the state: the panel's widths, a solved trace entry, the step
+// note shown (keepPicture takes them into the state).
+PictureGeometry GeschwindigkeitEinzeichnen(Surface& z, const ProgramState& s, bool RandLoeschen);

@@ -3,7 +3,8 @@
 #include "draw/palette.h"
 
 #include "draw/surface.h"
-#include "draw/mapping.h"
+#include "math/functions.h"
+#include "math/slope.h"
 #include "scene/pixels.h"
 
 #include <algorithm>
@@ -27,6 +28,8 @@ using namespace color;
 constexpr int PoleTop = 23;
 constexpr int SkiBack = 25;
 
+}  // namespace
+
 PolarPunkt figurePoint(int i, double direction)
 {
     const long double pi = std::numbers::pi_v<long double>;
@@ -42,8 +45,6 @@ PolarPunkt figurePoint(int i, double direction)
     }
     return {static_cast<double>(std::sqrt(px * px + py * py)), static_cast<double>(phi)};
 }
-
-}  // namespace
 
 double figureFacing(const ProgramState& s)
 {
@@ -129,38 +130,40 @@ SkierShape insideFrame(const ProgramState& s, SkierShape shape)
 
 }  // namespace
 
-SkierShape skierShape(const ProgramState& s)
+SkierShape skierShape(const ProgramState& s, const SkierPoints& points)
 {
-    const auto point = [&s](int i) { return QPoint(s.FigurBild[i].x, s.FigurBild[i].y); };
     SkierShape shape;
     shape.shown = true;
-    shape.body.reserve(FigurPolygonAnzahl);
-    for (const BildPunkt& b : s.FigurPolygon)
-        shape.body << QPoint(b.x, b.y);
-    shape.pole = QLine(point(PoleTop), point(PoleTop + 1));
-    shape.skis = QLine(point(SkiBack), point(SkiBack + 1));
+    shape.body = QPolygon(FigurPolygonAnzahl);
+    std::copy_n(points.begin(), FigurPolygonAnzahl, shape.body.begin());
+    shape.pole = QLine(points[PoleTop], points[PoleTop + 1]);
+    shape.skis = QLine(points[SkiBack], points[SkiBack + 1]);
     return insideFrame(s, shape);
 }
 
-void TalwedlerInit(ProgramState& s)
+SkierPoints skierPoints(const ProgramState& s, double x0, double y0, double m, double groesse)
 {
-    for (int i = 0; i < FigurPunktAnzahl; ++i)
-        s.FigurPolar[i] = figurePoint(i, s.Fahrtrichtung);
-}
-
-void Talwedler(ProgramState& s, double x0, double y0, double m, double groesse)
-{
-    Surface& z = *s.AktiveZeichenflaeche;
+    SkierPoints points;
     const long double e = -std::atan(static_cast<long double>(m));
     for (int i = 0; i < FigurPunktAnzahl; ++i) {
         const long double r = s.FigurPolar[i].r;
         const long double a = s.FigurPolar[i].phi + e;
-        s.FigurBild[i].x = scenepx::roundPixel(x0 - groesse * r * std::cos(a));
-        s.FigurBild[i].y = scenepx::roundPixel(y0 - groesse * r * std::sin(a));
+        points[i] = QPoint(scenepx::roundPixel(x0 - groesse * r * std::cos(a)),
+                           scenepx::roundPixel(y0 - groesse * r * std::sin(a)));
     }
-    for (int i = 0; i < FigurPolygonAnzahl; ++i)
-        s.FigurPolygon[i] = s.FigurBild[i];
-    const SkierShape shape = skierShape(s);
+    return points;
+}
+
+SkierPoints skierPointsOf(const ProgramState& s)
+{
+    const double x0 = scenepx::nx(s, s.Xo), y0 = scenepx::ny(s, Zuweisung(s, 1, s.Xo));
+    return skierPoints(s, x0, y0, drawnSlope(s, slopeShown(s)), drawnSkierSize(s));
+}
+
+SkierPoints Talwedler(Surface& z, const ProgramState& s, double x0, double y0, double m, double groesse)
+{
+    const SkierPoints points = skierPoints(s, x0, y0, m, groesse);
+    const SkierShape shape = skierShape(s, points);
 
     z.setPenColor(Orange);
     z.setFillColor(Blue);
@@ -172,6 +175,7 @@ void Talwedler(ProgramState& s, double x0, double y0, double m, double groesse)
             z.dline(l.x1(), l.y1(), l.x2(), l.y2());
     z.dsetlinestyle(0, 1, 0.1);
     z.setPenColor(Yellow);
+    return points;
 }
 
 double drawnSlope(const ProgramState& s, double m)

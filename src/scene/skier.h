@@ -7,11 +7,21 @@
 
 extern const std::array<BildPunkt, FigurPunktAnzahl> FigurPunkte;
 
-void TalwedlerInit(ProgramState& s);
+// Template point i in polar form for a figure facing `direction` (+1, -1),
+// as TalwedlerInit prepares it in the state (FigurPolar).
+PolarPunkt figurePoint(int i, double direction);
 // The direction (+1 or -1) the figure was last prepared for; it can differ
 // from Fahrtrichtung until the next TalwedlerInit.
 double figureFacing(const ProgramState& s);
-void Talwedler(ProgramState& s, double x0, double y0, double m, double groesse);
+
+// The figure's points in pixels (0..22 body, 23/24 pole, 25/26 skis) with
+// the skis' middle at (x0, y0), turned to slope m, groesse pixels per unit.
+using SkierPoints = std::array<QPoint, FigurPunktAnzahl>;
+SkierPoints skierPoints(const ProgramState& s, double x0, double y0, double m, double groesse);
+// The points of the figure the picture of s draws.
+SkierPoints skierPointsOf(const ProgramState& s);
+// Draws the figure and returns its points.
+SkierPoints Talwedler(Surface& z, const ProgramState& s, double x0, double y0, double m, double groesse);
 // Slope as drawn: the own function's axes have their own unit lengths.
 double drawnSlope(const ProgramState& s, double m);
 
@@ -29,5 +39,6 @@ double skierDepth(double size, double steepest);
 // from its point, so the texts keep room beside it.
 inline constexpr double LargestSkierShare = 0.15;
 double drawnSkierSize(const ProgramState& s);
-// Body, pole and skis of the figure the last Talwedler drew.
-SkierShape skierShape(const ProgramState& s);
+// Body, pole and skis of the figure's points; the own function's figure
+// cut at the plot window's frame.
+SkierShape skierShape(const ProgramState& s, const SkierPoints& points);

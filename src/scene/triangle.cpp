@@ -74,11 +74,11 @@ QStringList prefixed(const QString& prefix, const QStringList& numbers)
     return forms;
 }
 
-void xoLabel(ProgramState& s, TextPlaces& texts, int yu)
+void xoLabel(const ProgramState& s, TextPlaces& texts, int yu, int& laengeXo)
 {
     const int pxo = nx(s, s.Xo);
     const QString name = QStringLiteral("Xo = ");
-    const QStringList forms = QStringList{st_laenge(s.LaengeXo, 1, 8, s.Xo).left(30)} + numberForms(s.Xo, 6);
+    const QStringList forms = QStringList{st_laenge(laengeXo, 1, 8, s.Xo).left(30)} + numberForms(s.Xo, 6);
     const std::vector<TextAnchor> names{{pxo + 4, yu - 20, 1}, {pxo - 4, yu - 20, 7}};
     if (texts.active()) {
         // Moved on its own, the value could end up far from its name: the
@@ -90,11 +90,12 @@ void xoLabel(ProgramState& s, TextPlaces& texts, int yu)
     texts.placeExactly(forms, {{pxo + 4, yu - 9, 1}});
 }
 
-void coincidingLabels(ProgramState& s, const PictureValues& pv, Surface& z, int xl, int yu, int y0)
+void coincidingLabels(const ProgramState& s, const PictureValues& pv, Surface& z, int xl, int yu, int y0,
+                      int& laengeXo)
 {
     TextPlaces& texts = *pv.texts;
     const int pxo = nx(s, s.Xo);
-    xoLabel(s, texts, yu);
+    xoLabel(s, texts, yu, laengeXo);
 
     const QString label = pv.AbleitungZeigen ? "f' (Xo) = " : "f (Xo) = ";
     const double v = static_cast<double>(Zuweisung(s, pv.AbleitungZeigen ? 2 : 1, s.Xo));
@@ -112,7 +113,7 @@ void coincidingLabels(ProgramState& s, const PictureValues& pv, Surface& z, int 
     }
 }
 
-void distinctLabels(const ProgramState& s, const PictureValues& pv, int yu, int y0, int y1)
+void distinctLabels(const ProgramState& s, const PictureValues& pv, const Surface& zz, int yu, int y0, int y1)
 {
     TextPlaces& texts = *pv.texts;
     const double fXo = static_cast<double>(f(s, s.Xo));
@@ -142,7 +143,6 @@ void distinctLabels(const ProgramState& s, const PictureValues& pv, int yu, int 
         }
         // Name and value together, in the first pair of places both fit.
         for (std::size_t i = 0; i < names.size(); ++i) {
-            Surface& zz = *s.AktiveZeichenflaeche;
             const QRect n = zz.textCellAt(names[i].x, names[i].y, names[i].mode, name);
             const QRect v = zz.textCellAt(values[i].x, values[i].y, values[i].mode, value);
             if (texts.fits(n) && texts.fits(v)) {
@@ -230,9 +230,8 @@ void Delta(Surface& z, int mode, int size, double x, double y)
     Delta1(z, l, t, size - 1, size - 1);
 }
 
-void Steigungsdreieck(ProgramState& s, PictureValues& given)
+void Steigungsdreieck(Surface& z, const ProgramState& s, PictureValues& given)
 {
-    Surface& z = *s.AktiveZeichenflaeche;
     // Drawn on its own, the layer puts its texts where designed.
     TextPlaces designed(z, QRect(), false);
     PictureValues pv = given;
@@ -247,9 +246,9 @@ void Steigungsdreieck(ProgramState& s, PictureValues& given)
     levelLines(s, pv, z, xl, y0, y1);
 
     if (pv.PunkteGleich) {
-        coincidingLabels(s, pv, z, xl, yu, y0);
+        coincidingLabels(s, pv, z, xl, yu, y0, given.LaengeXo);
     } else {
-        distinctLabels(s, pv, yu, y0, y1);
+        distinctLabels(s, pv, z, yu, y0, y1);
     }
 
     z.setPenColor(White);

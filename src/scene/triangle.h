@@ -11,4 +11,4 @@ void Delta(Surface& z, int mode, int size, double x, double y);
 void Delta1(Surface& z, int x, int y, int height, int width);
 // Draws the triangle and the arrows and puts their shapes into
 // pv.geometry.
-void Steigungsdreieck(ProgramState& s, PictureValues& pv);
+void Steigungsdreieck(Surface& z, const ProgramState& s, PictureValues& pv);

@@ -54,10 +54,10 @@ QString pairParted(const QString& label, const Surface& z)
     return QString(label).replace(QLatin1Char(','), QLatin1Char(';'));
 }
 
-void lesson1(ProgramState& s, PictureValues& pv, const Surface& z)
+void lesson1(const ProgramState& s, PictureValues& pv, const Surface& z)
 {
-    QString first = "Xo  = " + st_laenge(s.LaengeXo, 1, 4, s.Xo);
-    if (!pv.PunkteGleich) first += " ; X  = " + st_laenge(s.LaengeX, 1, 4, s.X);
+    QString first = "Xo  = " + st_laenge(pv.LaengeXo, 1, 4, s.Xo);
+    if (!pv.PunkteGleich) first += " ; X  = " + st_laenge(pv.LaengeX, 1, 4, s.X);
     const auto firstAt = [&](int d) {
         QString t = "Xo  = " + st(1, d, s.Xo);
         if (!pv.PunkteGleich) t += " ; X  = " + st(1, d, s.X);
@@ -65,7 +65,7 @@ void lesson1(ProgramState& s, PictureValues& pv, const Surface& z)
     };
     const auto pointsClose = [&](int d) { return formIsClose(s.Xo, d) && (pv.PunkteGleich || formIsClose(s.X, d)); };
     pv.texts->place(shorterForms(first, 3, firstAt, pointsClose), {{95, 85, 1}});
-    const QString label = pairParted(Steigungsbeschriftung(s, pv.PunkteGleich), z);
+    const QString label = pairParted(Steigungsbeschriftung(s, pv.PunkteGleich, pv.LaengeXo, pv.LaengeX), z);
     const bool shown = slopeValueShown(s, pv.PunkteGleich);
     const QString value = lesson1Slope(s, pv);
     const auto lineAt = [&](int d) {
@@ -77,13 +77,13 @@ void lesson1(ProgramState& s, PictureValues& pv, const Surface& z)
     pv.texts->place(shorterForms(label + value, 6, lineAt, lineClose), {{95, 100, 3}});
 }
 
-void lesson2(ProgramState& s, PictureValues& pv, Surface& z)
+void lesson2(const ProgramState& s, PictureValues& pv, Surface& z)
 {
-    const QString first = "Xo  = " + st_laenge(s.LaengeXo, 1, 4, s.Xo);
+    const QString first = "Xo  = " + st_laenge(pv.LaengeXo, 1, 4, s.Xo);
     const auto firstAt = [&](int d) { return "Xo  = " + st(1, d, s.Xo); };
     const auto xoClose = [&](int d) { return formIsClose(s.Xo, d); };
     pv.texts->place(shorterForms(first, 3, firstAt, xoClose), {{95, 85, 1}});
-    QString line = Steigungsbeschriftung(s, pv.PunkteGleich);
+    QString line = Steigungsbeschriftung(s, pv.PunkteGleich, pv.LaengeXo, pv.LaengeX);
     const bool shown = slopeValueShown(s, pv.PunkteGleich);
     if (shown) {
         line += st(1, 6, pv.slope);
@@ -100,7 +100,7 @@ void lesson2(ProgramState& s, PictureValues& pv, Surface& z)
         return xoClose(std::min(d, 4)) && (!shown || formIsClose(pv.slope, d));
     };
     pv.texts->place(shorterForms(line, 5, lineAt, lineClose), {{95, PanelBottom, 1}});
-    if (s.ComputerRechnet) markTrace(s, s.Xo);
+    if (s.ComputerRechnet) pv.traceMark = traceIndex(s, s.Xo);
 }
 
 void rightColumn(const ProgramState& s, const PictureValues& pv, Surface& z)
@@ -122,11 +122,11 @@ void rightColumn(const ProgramState& s, const PictureValues& pv, Surface& z)
 
 }  // namespace
 
-QString Steigungsbeschriftung(ProgramState& s, bool PunkteGleich)
+QString Steigungsbeschriftung(const ProgramState& s, bool PunkteGleich, int& LaengeXo, int& LaengeX)
 {
-    if (PunkteGleich) return "f ' (" + st_laenge(s.LaengeXo, 1, 6, s.Xo) + ") = ";
-    QString t = "m (" + st_laenge(s.LaengeXo, 1, 6, s.Xo);
-    t += "," + st_laenge(s.LaengeX, 1, 6, s.X) + ") = ";
+    if (PunkteGleich) return "f ' (" + st_laenge(LaengeXo, 1, 6, s.Xo) + ") = ";
+    QString t = "m (" + st_laenge(LaengeXo, 1, 6, s.Xo);
+    t += "," + st_laenge(LaengeX, 1, 6, s.X) + ") = ";
     return t;
 }
 
@@ -155,9 +155,8 @@ bool slopeValueShown(const ProgramState& s, bool PunkteGleich)
     return s.ComputerRechnet || pairRecorded(s, s.Xo, static_cast<long double>(s.X) - s.Xo);
 }
 
-void Wertanzeige(ProgramState& s, PictureValues& pv)
+void Wertanzeige(Surface& z, const ProgramState& s, PictureValues& pv)
 {
-    Surface& z = *s.AktiveZeichenflaeche;
     // Drawn on its own, the panel puts its texts where designed.
     TextPlaces designed(z, QRect(), false);
     if (!pv.texts) pv.texts = &designed;

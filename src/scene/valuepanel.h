@@ -10,10 +10,10 @@
 // The panel's last line ends on this row of the picture.
 inline constexpr int PanelBottom = 120;
 
-QString Steigungsbeschriftung(ProgramState& s, bool PunkteGleich);
+QString Steigungsbeschriftung(const ProgramState& s, bool PunkteGleich, int& LaengeXo, int& LaengeX);
 // Whether the slope check has recorded the pair (P, v) for the current function.
 bool pairRecorded(const ProgramState& s, long double P, long double v);
 // Whether the panel shows the slope's value (not "?" or "??"): the
 // computer gives it, or the student has solved this pair.
 bool slopeValueShown(const ProgramState& s, bool PunkteGleich);
-void Wertanzeige(ProgramState& s, PictureValues& pv);
+void Wertanzeige(Surface& z, const ProgramState& s, PictureValues& pv);

@@ -41,7 +41,18 @@ void redraw(Session& c)
 
 void drawPicture(Session& c)
 {
-    c.picture = GeschwindigkeitEinzeichnen(c.s, true);
+    c.picture = GeschwindigkeitEinzeichnen(c.ZeichenFlaeche1, c.s, true);
+    keepPicture(c.s, c.picture);
+}
+
+void keepPicture(ProgramState& s, const PictureGeometry& g)
+{
+    s.LaengeX = g.LaengeX;
+    s.LaengeXo = g.LaengeXo;
+    if (g.traceMark >= 0 && g.traceMark <= MaxAbleitungsIndex)
+        s.AbleitungsFeld[static_cast<std::size_t>(g.traceMark)].Markiert = true;
+    // The note of a refused step is said once.
+    s.SchrittHinweis = SchrittHinweisArt::Keiner;
 }
 
 void focusKeys(Session& c)
@@ -51,5 +62,5 @@ void focusKeys(Session& c)
 
 bool lessonRunning(const Session& c)
 {
-    return c.s.AktiveZeichenflaeche != nullptr;
+    return c.s.lessonStarted;
 }

@@ -39,6 +39,9 @@ void OnCreate(UiPort& ui);
 void redraw(Session& c);
 // Draws the scene over the surface (as it is) and keeps its geometry.
 void drawPicture(Session& c);
+// What a drawn picture leaves in the state: the value panel's widths, the
+// trace entry it showed solved, and its step note, said once.
+void keepPicture(ProgramState& s, const PictureGeometry& g);
 // Make ListBoxTaste the active control.
 void focusKeys(Session& c);
 // A lesson has started (a view and a drawing surface exist).

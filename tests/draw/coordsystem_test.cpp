@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Frame, axes, ticks, labels, grid and axis titles of every picture.
+#include "session/view.h"
 #include "draw/axisscale.h"
 #include "draw/coordsystem.h"
-#include "draw/mapping.h"
+#include "scene/plotview.h"
 #include "draw/surface.h"
 #include "lessonplot.h"
 
@@ -20,7 +21,6 @@ protected:
     {
         placeLessonPlot(s);
         s.StrichLaenge = 3;
-        s.AktiveZeichenflaeche = &z;
         setWindow(-3, 24, -4);
     }
 
@@ -39,7 +39,7 @@ protected:
         z.clear();
         z.setFillColor(Black);
         z.setRecording(true);
-        KoordinatenSystem(s, Black, true);
+        KoordinatenSystem(z, axesViewOf(s), Black, true);
     }
 
     int countIn(int left, int top, int w, int h, QRgb c) const
@@ -198,10 +198,10 @@ TEST_F(CoordSystem, ZeroLineOnlyWhenAskedForAndVisible)
 TEST_F(CoordSystem, BrushInForceFillsTheSurface)
 {
     z.setFillColor(Green);
-    KoordinatenSystem(s, Black, false);
+    KoordinatenSystem(z, axesViewOf(s), Black, false);
     EXPECT_EQ(z.pixel(400, 300), Green);
     EXPECT_EQ(z.pixel(40, 300), Green);
-    KoordinatenSystem(s, Black, true);  // the margin box sets the brush to Farbe
+    KoordinatenSystem(z, axesViewOf(s), Black, true);  // the margin box sets the brush to Farbe
     EXPECT_EQ(z.pixel(400, 300), Black);
     EXPECT_EQ(z.fillColor(), Black);
 }
@@ -216,7 +216,7 @@ TEST_F(CoordSystem, GridLeavesOutLinesOnTheWindowEdges)
     for (const auto& c : cases) {
         setWindow(c.xmin, c.xmax, 0.25);
         draw();
-        Raster(s);
+        Raster(z, axesViewOf(s));
         SCOPED_TRACE(testing::Message() << c.xmin << " .. " << c.xmax);
         std::vector<int> blueColumns;
         for (int x = 0; x < 833; ++x)
@@ -246,12 +246,12 @@ TEST_F(CoordSystem, AxisTitlesPerFunction)
     draw();
     z.clearRecord();
     s.FunktionsNummer = 1;
-    Achsenbeschriftung(s);
+    Achsenbeschriftung(z, axesViewOf(s));
     const int w = z.textWidth(QStringLiteral("Höhe"));
     EXPECT_GT(countIn(10, 10, w, 15, Yellow), 5);
     EXPECT_EQ(countIn(10 + w + 2, 10, 10, 15, Yellow), 0);  // ink may overhang a pixel
     s.FunktionsNummer = 3;
-    Achsenbeschriftung(s);
+    Achsenbeschriftung(z, axesViewOf(s));
     const struct {
         int x, y, mode;
         const char* text;

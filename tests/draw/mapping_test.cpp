@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // World-to-pixel mapping: the lesson's plot window, rounding, far-out values.
-#include "draw/mapping.h"
+#include "session/view.h"
+#include "scene/plotview.h"
 #include "draw/surface.h"
 #include "lessonplot.h"
 

@@ -3,7 +3,7 @@
 // touch, compact numbers, and few ticks whatever the window.
 #include "draw/axisscale.h"
 #include "draw/coordsystem.h"
-#include "draw/mapping.h"
+#include "scene/plotview.h"
 #include "draw/ownaxes.h"
 #include "draw/surface.h"
 #include "lessonplot.h"
@@ -42,7 +42,6 @@ protected:
         placeLessonPlot(s);
         s.StrichLaenge = 3;
         s.FunktionsNummer = OwnFunctionNumber;
-        s.AktiveZeichenflaeche = &z;
     }
 
     void draw(double xmin, double xmax, double ymin, double ymax)
@@ -56,7 +55,7 @@ protected:
         z.setFillColor(Black);
         z.clearRecord();
         z.setRecording(true);
-        KoordinatenSystem(s, Black, true);
+        KoordinatenSystem(z, axesViewOf(s), Black, true);
         xs.clear();
         ys.clear();
         for (const TextRecord& r : z.recordedTexts()) {
@@ -166,7 +165,7 @@ TEST_F(OwnAxes, NoWindowEverGivesThousandsOfTicksOrANumberOverflow)
     draw(0, 20, 0, 5e8);
     s.SkalenschrittY = s.FeinschrittY = 1;
     z.clearRecord();
-    KoordinatenSystem(s, Black, true);
+    KoordinatenSystem(z, axesViewOf(s), Black, true);
     EXPECT_LE(z.recordedTexts().size(), 40u);
 }
 

@@ -6,7 +6,9 @@
 // (the saving program's picture, drawn again). 28 seeds, 12 at the CI size
 // (testsize.h; 12 still meets every kind of seed); TALWEDLER_ROUNDTRIP_SEEDS
 // raises or lowers the amount of work.
-#include "draw/mapping.h"
+#include "session/view.h"
+#include "scene/plotview.h"
+#include "scene/skier.h"
 #include "math/slope.h"
 #include "command_fuzzer.h"
 #include "lesson_checks.h"
@@ -60,9 +62,8 @@ std::string differences(const ProgramState& a, const ProgramState& b)
     for (int i = 0; i < FigurPunktAnzahl; ++i) {
         need(same(a.FigurPolar[i].r, b.FigurPolar[i].r) && same(a.FigurPolar[i].phi, b.FigurPolar[i].phi),
              i == 0 ? "figure" : "");
-        // The pixels of the figure last drawn; a hidden skier leaves old ones.
-        need(!a.TalwedlerSichtbar || (a.FigurBild[i].x == b.FigurBild[i].x && a.FigurBild[i].y == b.FigurBild[i].y),
-             i == 0 ? "figure's pixels" : "");
+        // The pixels of the figure the picture draws.
+        need(!a.TalwedlerSichtbar || skierPointsOf(a)[i] == skierPointsOf(b)[i], i == 0 ? "figure's pixels" : "");
     }
     need(same(slopeShown(a), slopeShown(b)) && a.LaengeX == b.LaengeX && a.LaengeXo == b.LaengeXo,
          "values of the scene");
@@ -130,7 +131,6 @@ TEST_P(LessonFileRoundTrip, SameStateAndPictureAfterSaveAndOpen)
             // The file holds the slopes of its function, also for a trace
             // that still belongs to the function before.
             mirror.s = f.core().s;
-            mirror.s.AktiveZeichenflaeche = &mirror.ZeichenFlaeche1;
             if (f.panelOpen())
                 AutoSkal(mirror.s);
             correctTrace(mirror.s);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "draw/mapping.h"
 #include "state_checks.h"
+#include "scene/plotview.h"
 
 #include "draw/palette.h"
 #include "lesson/check.h"

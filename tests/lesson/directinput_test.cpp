@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Drags, wheel notches and pinches on the picture, each against the command
 // keys that should give the same state, key log and pixels.
-#include "draw/mapping.h"
 #include "lesson_fixture.h"
+#include "scene/plotview.h"
+#include "scene/skier.h"
 #include "samestate.h"
 
 #include "lesson/choice.h"
@@ -69,8 +70,9 @@ TEST(DirectInput, HitTestFindsTheSkierTheSecondPointOrNothing)
     EXPECT_EQ(hitTest(l.c, QPointF(x.x() - MarkerHalfWidth + 1, yu - 2)), DragPoint::Second);
     // The skier's head stands well above its curve point.
     QPointF head;
+    const SkierPoints figure = skierPointsOf(s);
     for (int i : {11, 12, 13, 14})  // the corners of the head
-        head += QPointF(s.FigurBild[i].x, s.FigurBild[i].y) / 4;
+        head += QPointF(figure[i]) / 4;
     ASSERT_GT(QLineF(xo, head).length(), HitRadius);
     EXPECT_EQ(hitTest(l.c, head), DragPoint::Skier);
     // Empty sky between them, and the picture's far corner.

@@ -74,7 +74,7 @@ TEST(LessonStart, BothLessonsInBothLocales)
         EXPECT_EQ(s.GrenzeProXo, 4);
         EXPECT_EQ(s.GrenzeGuthaben, 6);
         EXPECT_EQ(s.Guthaben, 0);
-        EXPECT_EQ(s.AktiveZeichenflaeche, &l.c.ZeichenFlaeche1);
+        EXPECT_TRUE(s.lessonStarted);
         EXPECT_EQ(s.BildBreite, 833);
         EXPECT_EQ(s.BildHoehe, 706);
         EXPECT_EQ(s.FensterLinks, 83);

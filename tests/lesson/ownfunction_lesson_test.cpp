@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The teacher's own function through the function panel and the recorder:
 // choosing it, every message, both lessons on it, gaps and poles.
-#include "draw/mapping.h"
 #include "lesson_fixture.h"
+#include "scene/plotview.h"
 
 #include "lesson/choice.h"
 #include "lesson/commands.h"

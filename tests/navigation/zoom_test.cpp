@@ -3,7 +3,7 @@
 // that marks the new window on the old picture.
 #include "lesson_fixture.h"
 
-#include "draw/mapping.h"
+#include "scene/plotview.h"
 #include "math/functions.h"
 #include "navigation/moves.h"
 #include "navigation/zoom.h"

@@ -342,7 +342,7 @@ TEST(Worksheet, PictureNumbersInTheSheetsLanguage)
         const QString pair = point == u',' ? QStringLiteral("m \\(1 *;1,8 *\\) = 1,4") : QStringLiteral("m \\(1 *,1\\.8 *\\) = 1\\.4");
         EXPECT_TRUE(all.contains(QRegularExpression(pair))) << all.toStdString();
     }
-    Surface& screen = *l.s().AktiveZeichenflaeche;
+    Surface& screen = l.c.ZeichenFlaeche1;
     screen.setRecording(true);
     redraw(l.c);
     QStringList texts;

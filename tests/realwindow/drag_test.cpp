@@ -2,7 +2,7 @@
 // The picture taken by hand in the real window: the skier pressed, moved
 // and released with real pointer events, and a wheel notch over the
 // picture; the screen must show what the same command keys give.
-#include "draw/mapping.h"
+#include "scene/plotview.h"
 #include "model.h"
 #include "session.h"
 

@@ -5,7 +5,7 @@
 #include "session.h"
 
 #include "app/layout.h"
-#include "draw/mapping.h"
+#include "scene/plotview.h"
 #include "navigation/moves.h"
 #include "navigation/zoom.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model.h"
 
-#include "draw/mapping.h"
+#include "scene/plotview.h"
 #include "lesson/lessonstart.h"
 #include "math/functions.h"
 #include "scene/skier.h"

@@ -23,7 +23,7 @@ protected:
 TEST_F(CurveTest, SamplesLieOnTheGreenCurve)
 {
     window(-3, 24, -4, -4 + 27.0 * 551 / 708);
-    Zeichnen(s);
+    Zeichnen(z, s);
     EXPECT_EQ(z.penColor() | 0xFF000000, Green);
     // Every sample but the last starts the next segment, so its own pixel is set.
     for (int k : {0, 1, 50, 222, 400, 598}) {
@@ -40,7 +40,7 @@ TEST_F(CurveTest, CurveLeavingTheWindowIsLiftedNotJoined)
 {
     // x^2 / 50 falls below y = 0.5 for |x| < 5: two strokes, nothing between.
     window(-10, 10, 0.5, 3);
-    Zeichnen(s);
+    Zeichnen(z, s);
     EXPECT_EQ(count(Green, QRect(nx(-4.9), 0, nx(4.9) - nx(-4.9), 706)), 0);
     EXPECT_EQ(px(nx(-8), ny(f(-8))), Green);
     EXPECT_EQ(px(nx(8), ny(f(8))), Green);
@@ -55,7 +55,7 @@ TEST_F(CurveTest, SampleExactlyAtYMaxIsConnected)
     };
     for (const Case c : {Case{2.0, true}, Case{2.0 - 1e-9, false}}) {
         window(0, 600, -1, c.ymax);
-        Zeichnen(s);
+        Zeichnen(z, s);
         // Sample 9 ends the segment from 8 (end pixel left out) and starts
         // the one to 10 only when sample 10 counts as inside.
         EXPECT_EQ(px(nx(9), ny(f(9))) == Green, c.joined) << c.ymax;
@@ -76,7 +76,7 @@ TEST_F(CurveTest, FarOffSampleIsSkippedWithoutLiftingThePen)
         const double fa = c.a * c.a / 50;
         window(-c.a, c.a, fa - 1, fa + 1, 2);
         ASSERT_EQ(ny(0) >= 65000, c.joined);
-        Zeichnen(s);
+        Zeichnen(z, s);
         const int row = ny(fa);
         EXPECT_EQ(px(437, row) == Green, c.joined) << c.a;
         EXPECT_EQ(px(nx(-c.a), row) == Green, c.joined) << c.a;
@@ -86,7 +86,7 @@ TEST_F(CurveTest, FarOffSampleIsSkippedWithoutLiftingThePen)
 TEST_F(CurveTest, CurveWhollyOutsideDrawsNothing)
 {
     window(-3, 3, 10, 20);
-    Zeichnen(s);
+    Zeichnen(z, s);
     EXPECT_EQ(count(Green, QRect(0, 0, 833, 706)), 0);
 }
 
@@ -94,7 +94,7 @@ TEST_F(CurveTest, VanishingStepEndsTheLoop)
 {
     // The step is far below the spacing of doubles at 1e20: it must end, not hang.
     window(1e20, 1e20 + 1e5, -1, 1);
-    Zeichnen(s);
+    Zeichnen(z, s);
     EXPECT_EQ(count(Green, QRect(0, 0, 833, 706)), 0);
 }
 

@@ -21,7 +21,7 @@ protected:
         blackSurface();
         z.setPenColor(Yellow);
         z.dsettextstyle(15, 0, Yellow);
-        Verlaengerung(s, pv);
+        Verlaengerung(z, s, pv);
     }
     int orange() const { return count(Orange, QRect(0, 0, 833, 706)); }
     bool formulaDrawn() const

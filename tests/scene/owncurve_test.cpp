@@ -21,7 +21,7 @@ protected:
         s.FunktionsNummer = OwnFunctionNumber;
         BereichsInit(s);
         blackSurface();
-        Zeichnen(s);
+        Zeichnen(z, s);
     }
 
     // Green rows in one pixel column.

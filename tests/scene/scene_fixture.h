@@ -2,14 +2,16 @@
 // A lesson's starting state without the lesson code, on an offscreen surface.
 #pragma once
 
+#include "session/view.h"
 #include "base/state.h"
-#include "draw/mapping.h"
+#include "scene/plotview.h"
 #include "draw/surface.h"
 #include "math/functions.h"
 #include "navigation/initialview.h"
 #include "math/numbers.h"
 #include "scene/scene.h"
 #include "scene/skier.h"
+#include "session/session.h"
 #include "lessonplot.h"
 
 #include <QRect>
@@ -34,7 +36,6 @@ protected:
         placeLessonPlot(s);
         s.Momentanmodus = lesson == 2;
         s.FunktionsNummer = lesson == 2 ? 2 : 1;
-        s.AktiveZeichenflaeche = &z;
         s.SchrittStufe = 7;
         BereichsInit(s);
         TalwedlerInit(s);
@@ -54,7 +55,7 @@ protected:
         z.clear();
         z.clearRecord();
         z.setRecording(true);
-        GeschwindigkeitEinzeichnen(s, true);
+        keepPicture(s, GeschwindigkeitEinzeichnen(z, s, true));
     }
 
     // A black surface and a recording, for drawing one layer alone.

@@ -125,7 +125,7 @@ TEST_F(SceneTest, RedrawWithoutClearingGivesTheSamePicture)
     drawPicture();
     const QImage cleared = z.image().copy();
     z.textxy(400, 400, 5, "left over");
-    GeschwindigkeitEinzeichnen(s, true);
+    keepPicture(s, GeschwindigkeitEinzeichnen(z, s, true));
     EXPECT_EQ(z.image(), cleared);
 }
 
@@ -137,7 +137,8 @@ TEST_F(SceneTest, GeometryIsWhereThePictureDrewItsParts)
     z.clear();
     z.clearRecord();
     z.setRecording(true);
-    const PictureGeometry g = GeschwindigkeitEinzeichnen(s, true);
+    const PictureGeometry g = GeschwindigkeitEinzeichnen(z, s, true);
+    keepPicture(s, g);
     ASSERT_TRUE(g.drawn);
     EXPECT_EQ(g.plot.left, s.FensterLinks);
     EXPECT_EQ(g.plot.right, s.FensterRechts);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "session/view.h"
 #include "scene/skier.h"
 
 #include "scene_fixture.h"
@@ -12,7 +13,6 @@ class SkierTest : public SceneTest {
 protected:
     void SetUp() override
     {
-        s.AktiveZeichenflaeche = &z;
         blackSurface();
     }
     void face(double direction)
@@ -20,7 +20,10 @@ protected:
         s.Fahrtrichtung = direction;
         TalwedlerInit(s);
     }
-    QPoint bild(int i) const { return {s.FigurBild[i].x, s.FigurBild[i].y}; }
+    // The figure alone, as the picture draws it; its points kept.
+    void draw(double x0, double y0, double m, double size) { drawn = Talwedler(z, s, x0, y0, m, size); }
+    QPoint bild(int i) const { return drawn[i]; }
+    SkierPoints drawn{};
 };
 
 TEST_F(SkierTest, LevelFigureFacingEitherWay)
@@ -36,24 +39,24 @@ TEST_F(SkierTest, LevelFigureFacingEitherWay)
     };
     for (const Case& c : cases) {
         face(c.direction);
-        Talwedler(s, 100, 200, 0, 1);
+        draw(100, 200, 0, 1);
         EXPECT_EQ(bild(25), c.skiFrom) << c.direction;
         EXPECT_EQ(bild(26), c.skiTo) << c.direction;
         EXPECT_EQ(bild(13), c.headLeft) << c.direction;
         EXPECT_EQ(bild(14), c.headRight) << c.direction;
         EXPECT_EQ(bild(23), c.poleFrom) << c.direction;
         EXPECT_EQ(bild(24), c.poleTo) << c.direction;
-        for (int i = 0; i < FigurPolygonAnzahl; ++i) {
-            EXPECT_EQ(s.FigurPolygon[i].x, s.FigurBild[i].x);
-            EXPECT_EQ(s.FigurPolygon[i].y, s.FigurBild[i].y);
-        }
+        const SkierShape shape = skierShape(s, drawn);
+        ASSERT_EQ(shape.body.size(), FigurPolygonAnzahl);
+        for (int i = 0; i < FigurPolygonAnzahl; ++i)
+            EXPECT_EQ(shape.body[i], bild(i));
     }
 }
 
 TEST_F(SkierTest, SkisAndPoleAreThreePixelOrangeLines)
 {
     face(+1);
-    Talwedler(s, 100, 200, 0, 1);
+    draw(100, 200, 0, 1);
     // skis along row 200 from column 60 to 140, 3 pixels thick
     for (int x : {62, 80, 100, 120, 138}) {
         EXPECT_EQ(px(x, 199), Orange) << x;
@@ -70,7 +73,7 @@ TEST_F(SkierTest, SkisAndPoleAreThreePixelOrangeLines)
 TEST_F(SkierTest, BodyIsFilledBlue)
 {
     face(+1);
-    Talwedler(s, 200, 300, 0, 2);
+    draw(200, 300, 0, 2);
     // head centre (10, 65) and lower body (5, 15) in figure units, scale 2
     EXPECT_EQ(px(200 - 20, 300 - 130), Blue);
     EXPECT_EQ(px(200 - 10, 300 - 30), Blue);
@@ -82,7 +85,7 @@ TEST_F(SkierTest, SlopeOneRisesToTheRightForBothDirections)
 {
     for (double direction : {+1.0, -1.0}) {
         face(direction);
-        Talwedler(s, 100, 200, 1, 1);
+        draw(100, 200, 1, 1);
         QPoint a = bild(25), b = bild(26);
         if (a.x() > b.x()) std::swap(a, b);
         EXPECT_EQ(a, QPoint(72, 228)) << direction;
@@ -94,7 +97,7 @@ TEST_F(SkierTest, LeavesYellowThinPenAndBlueFill)
 {
     face(-1);
     z.dsetlinestyle(0, 1, 0);
-    Talwedler(s, 300, 300, -0.5, 0.65);
+    draw(300, 300, -0.5, 0.65);
     EXPECT_EQ(z.penWidth(), 1);
     EXPECT_EQ(z.penColor() | 0xFF000000, Yellow);
     EXPECT_EQ(z.fillColor() | 0xFF000000, Blue);
@@ -106,12 +109,12 @@ TEST_F(SkierTest, LeavesYellowThinPenAndBlueFill)
 TEST_F(SkierTest, SameCallDrawsSamePixels)
 {
     face(+1);
-    Talwedler(s, 250, 260, 0.3, 0.65);
+    draw(250, 260, 0.3, 0.65);
     const QImage once = z.image().copy();
-    const auto bildOnce = s.FigurBild;
-    Talwedler(s, 250, 260, 0.3, 0.65);
+    const SkierPoints bildOnce = drawn;
+    draw(250, 260, 0.3, 0.65);
     EXPECT_EQ(z.image(), once);
-    for (int i = 0; i < FigurPunktAnzahl; ++i) EXPECT_EQ(s.FigurBild[i].x, bildOnce[i].x);
+    EXPECT_EQ(drawn, bildOnce);
 }
 
 TEST_F(SkierTest, NonFiniteInputsStayOffTheSurface)
@@ -119,13 +122,13 @@ TEST_F(SkierTest, NonFiniteInputsStayOffTheSurface)
     face(+1);
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    Talwedler(s, 100, 200, nan, 1);
-    Talwedler(s, 1e300, 200, 0, 1);
-    Talwedler(s, 100, -inf, 0, 1);
+    draw(100, 200, nan, 1);
+    draw(1e300, 200, 0, 1);
+    draw(100, -inf, 0, 1);
     EXPECT_EQ(count(Orange, QRect(0, 0, 833, 706)), 0);
     EXPECT_EQ(count(Blue, QRect(0, 0, 833, 706)), 0);
     // a vertical slope is still a figure, turned upright on its skis
-    Talwedler(s, 400, 400, inf, 1);
+    draw(400, 400, inf, 1);
     EXPECT_EQ(bild(25).x(), 400);
     EXPECT_EQ(bild(26).x(), 400);
 }

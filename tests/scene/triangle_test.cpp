@@ -24,7 +24,7 @@ protected:
         blackSurface();
         z.setPenColor(Yellow);
         z.dsettextstyle(15, 0, Yellow);
-        Steigungsdreieck(s, pv);
+        Steigungsdreieck(z, s, pv);
         return pv;
     }
     int mid(int a, int b) const { return static_cast<int>(std::nearbyint((a + b) / 2.0)); }

@@ -28,7 +28,9 @@ protected:
         PictureValues pv;
         pv.PunkteGleich = punkteGleich;
         pv.slope = slope;
-        Wertanzeige(s, pv);
+        pv.LaengeX = s.LaengeX;
+        pv.LaengeXo = s.LaengeXo;
+        Wertanzeige(z, s, pv);
         return pv;
     }
 };
@@ -36,15 +38,15 @@ protected:
 TEST_F(PanelTest, LabelsOfTheSlope)
 {
     start(1);
-    EXPECT_EQ(Steigungsbeschriftung(s, false), "m (10,20) = ");
+    EXPECT_EQ(Steigungsbeschriftung(s, false, s.LaengeXo, s.LaengeX), "m (10,20) = ");
     s.Xo = s.X = -0.6;
     s.LaengeXo = 0;
-    EXPECT_EQ(Steigungsbeschriftung(s, true), "f ' (-0.6) = ");
+    EXPECT_EQ(Steigungsbeschriftung(s, true, s.LaengeXo, s.LaengeX), "f ' (-0.6) = ");
     s.Xo = 10;
     s.X = 20;
     s.LaengeXo = 4;
     s.LaengeX = 0;
-    EXPECT_EQ(Steigungsbeschriftung(s, false), "m (10  ,20) = ");
+    EXPECT_EQ(Steigungsbeschriftung(s, false, s.LaengeXo, s.LaengeX), "m (10  ,20) = ");
 }
 
 TEST_F(PanelTest, LessonOneSlopeLineFollowsTheRecordedPairs)

@@ -3,6 +3,7 @@
 // it: the set-up the draw and scene tests share.
 #pragma once
 
+#include "session/view.h"
 #include "base/state.h"
 #include "scene/geometry.h"
 

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Two program states that two ways of input left: equal in every value a
-// command can change (the surface pointer and the own function's object
-// differ by nature and are left out).
+// command can change (the own function's object differs by nature and is
+// left out).
 #pragma once
 
 #include "base/state.h"
-#include "draw/mapping.h"
+#include "scene/plotview.h"
+#include "scene/skier.h"
 
 #include <gtest/gtest.h>
 
@@ -23,10 +24,8 @@ inline ::testing::AssertionResult sameState(const ProgramState& a, const Program
 #undef SAME
     if (plotMapping(a).FaktorX != plotMapping(b).FaktorX || plotMapping(a).FaktorY != plotMapping(b).FaktorY)
         return ::testing::AssertionFailure() << "mapping differs";
-    for (int i = 0; i < FigurPunktAnzahl; ++i) {
-        if (a.FigurBild[i].x != b.FigurBild[i].x || a.FigurBild[i].y != b.FigurBild[i].y)
-            return ::testing::AssertionFailure() << "FigurBild[" << i << "] differs";
-    }
+    if (skierPointsOf(a) != skierPointsOf(b))
+        return ::testing::AssertionFailure() << "the skier's pixels differ";
     for (int i = 0; i <= MaxAbleitungsIndex; ++i) {
         const AbleitungsPunkt &p = a.AbleitungsFeld[i], &q = b.AbleitungsFeld[i];
         if (p.Stelle != q.Stelle || p.Ableitung != q.Ableitung || p.Markiert != q.Markiert)

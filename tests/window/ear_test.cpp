@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson by ear in the window: the live status after keys and checks,
 // "Wo bin ich?", and the tone switch on a machine that cannot sound.
-#include "draw/mapping.h"
 #include "window_fixture.h"
+#include "scene/plotview.h"
 
 #include "app/earmenu.h"
 #include "app/lessonmenu.h"
