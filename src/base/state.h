@@ -46,7 +46,9 @@ struct AbleitungsPunkt {
     bool Definiert = true;  // false: f' has no value at Stelle (own function)
 };
 
-// The teacher's own function is number 6, after the five built-in ones.
+// The functions 1..FunctionCount: the five built-in ones and the
+// teacher's own, which the function panel and the lesson file name 6.
+inline constexpr int FunctionCount = 6;
 inline constexpr int OwnFunctionNumber = 6;
 
 inline constexpr int MaxLoesungen = 100;
@@ -109,8 +111,8 @@ struct ProgramState {
     SchrittHinweisArt SchrittHinweis = SchrittHinweisArt::Keiner;
 
     // Solutions and scoring: [function 1..6][entry 1..100]
-    std::array<std::array<LoesungsEintrag, MaxLoesungen + 1>, 7> Loesungen{};
-    std::array<int, 7> LoesungenAnzahl{};
+    std::array<std::array<LoesungsEintrag, MaxLoesungen + 1>, FunctionCount + 1> Loesungen{};
+    std::array<int, FunctionCount + 1> LoesungenAnzahl{};
     int GrenzeProXo = 0;
     int GrenzeGuthaben = 0;
     int Guthaben = 0;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/lessonopen.h"
+#include "math/functions.h"
 #include "session/view.h"
 
 #include "lesson/check.h"
@@ -99,14 +100,14 @@ QString openLesson(Session& c, const LessonFile& l)
     ProgramState& s = c.s;
     s.FunktionsNummer = v.FunktionsNummer;
     s.Eigene = v.Eigene;
-    s.ownChosen = v.FunktionsNummer == OwnFunctionNumber;
+    s.ownChosen = SlopeFunction::of(v).typed() != nullptr;
     takeView(s, l);
     c.ui.setVisible(Control::ListBox1, !(s.task && s.task->listHidden));
     showFunction(c, l);
     if (takenOverAnywhere(s))
         c.ui.setEnabled(Control::ButFahren, true);
     // The listing the lesson had after its last right answer.
-    if (s.FunktionsNummer >= 1 && s.FunktionsNummer <= OwnFunctionNumber && s.LoesungenAnzahl[s.FunktionsNummer] > 0) {
+    if (s.FunktionsNummer >= 1 && s.FunktionsNummer <= FunctionCount && s.LoesungenAnzahl[s.FunktionsNummer] > 0) {
         c.ui.clearList(Control::ListBox1);
         for (const QString& line : solutionsListing(s))
             c.ui.addLine(Control::ListBox1, line);

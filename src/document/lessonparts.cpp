@@ -89,9 +89,9 @@ void readOwnPart(FieldReader& r, const ObjectFields& top, const char* name, Prog
 
 void readSolutionsPart(FieldReader& r, const ObjectFields& top, const char* name, ProgramState& v, bool own)
 {
-    const QJsonArray all = top.array(name, OwnFunctionNumber);
-    if (r.ok() && all.size() != OwnFunctionNumber)
-        r.fail(top.name(name), QCoreApplication::translate("LessonFile", "erwartet werden %1 Listen, eine je Funktion.").arg(OwnFunctionNumber));
+    const QJsonArray all = top.array(name, FunctionCount);
+    if (r.ok() && all.size() != FunctionCount)
+        r.fail(top.name(name), QCoreApplication::translate("LessonFile", "erwartet werden %1 Listen, eine je Funktion.").arg(FunctionCount));
     for (int f = 1; f <= all.size() && r.ok(); ++f) {
         const QString path = top.name(name) + QStringLiteral("[%1]").arg(f);
         const QJsonArray points = r.array(all.at(f - 1), path, MaxLoesungen);
@@ -135,7 +135,7 @@ QJsonObject ownPart(const LessonOwnFunction& own)
 QJsonArray solutionsPart(const ProgramState& s)
 {
     QJsonArray all;
-    for (int f = 1; f <= OwnFunctionNumber; ++f) {
+    for (int f = 1; f <= FunctionCount; ++f) {
         QJsonArray points;
         for (int i = 1; i <= s.LoesungenAnzahl[f] && i <= MaxLoesungen; ++i) {
             const LoesungsEintrag& e = s.Loesungen[f][i];

@@ -6,20 +6,18 @@
 
 #include "session/session.h"
 #include "session/status.h"
+#include "math/functions.h"
 #include "math/numbers.h"
 #include "math/ownfunction.h"
 #include "math/trace.h"
 #include "math/slope.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 
 namespace {
 
 enum class Outcome { Correct, Wrong, Undecided };
-
-constexpr long double Tolerance = 1E-4L;
 
 double readAnswer(Session& c)
 {
@@ -30,41 +28,13 @@ double readAnswer(Session& c)
     return 0;
 }
 
-// Strictly closer than the tolerance. Answer and slope are doubles, so a
-// typed value exactly 0.0001 away lands a few units of their last place on
-// either side of it; such a difference counts as the tolerance itself and is
-// not close, whichever way the rounding went.
-bool closeEnough(long double answer, long double slope)
-{
-    const long double diff = std::fabs(answer - slope);
-    const long double scale = std::max({1.0L, std::fabs(answer), std::fabs(slope)});
-    const long double slack =
-        std::min(4 * static_cast<long double>(DBL_EPSILON) * scale, Tolerance / 2);
-    return diff < Tolerance && Tolerance - diff > slack;
-}
-
-// An own function's slopes can be large (tan near its pole): an answer is
-// right to 4 significant digits, or within the tolerance, whichever is
-// looser. The half unit of the fourth digit itself still counts.
-bool closeEnoughOwn(long double answer, long double slope)
-{
-    long double allowed = Tolerance;
-    if (std::isfinite(slope) && slope != 0) {
-        const long double magnitude = std::floor(std::log10(std::fabs(slope)));
-        allowed = std::max(allowed, 0.5L * std::pow(10.0L, magnitude - 3));
-    }
-    const long double scale = std::max({1.0L, std::fabs(answer), std::fabs(slope)});
-    return std::fabs(answer - slope) <= allowed + 4 * static_cast<long double>(DBL_EPSILON) * scale;
-}
-
 Outcome judge(Session& c, double answer)
 {
     const ProgramState& s = c.s;
     // The picture on the screen: after a function's radio button without
     // OK it still shows the function before, and so does the check.
     const double shown = c.picture.slope;
-    const bool close = s.FunktionsNummer == OwnFunctionNumber ? closeEnoughOwn(answer, shown)
-                                                              : closeEnough(answer, shown);
+    const bool close = SlopeFunction::of(s).accepts(answer, shown);
     // The same rule as the picture, so the verdict fits the slope shown.
     if (punkteGleich(s) && !s.Momentanmodus) {
         c.ui.setCaption(Control::Erfolgsmeldung1,
@@ -187,7 +157,7 @@ QStringList solutionsListing(const ProgramState& s)
 {
     const int f = s.FunktionsNummer;
     QStringList lines{QCoreApplication::translate("Check", "Bisherige Lösungen:")};
-    for (int i = 1; f >= 1 && f <= OwnFunctionNumber && i <= s.LoesungenAnzahl[f]; ++i) {
+    for (int i = 1; f >= 1 && f <= FunctionCount && i <= s.LoesungenAnzahl[f]; ++i) {
         const LoesungsEintrag& e = s.Loesungen[f][i];
         QString line = QStringLiteral("x0=") + generalNumberText(static_cast<double>(e.Xo)) + QStringLiteral(" deltax=");
         for (int j = 1; j <= e.Anzahl; ++j)

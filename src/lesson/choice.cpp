@@ -179,6 +179,11 @@ void ButAbbrechenClick(Session& c)
     focusKeys(c);
 }
 
+int startFunction(const Session& c, int lessonFunction)
+{
+    return c.s.ownAtStart && c.s.Eigene ? OwnFunctionNumber : lessonFunction;
+}
+
 void FuClick(Session& c, int nummer)
 {
     if (nummer >= 1 && nummer <= 5) {

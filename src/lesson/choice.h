@@ -7,6 +7,9 @@
 struct Session;
 
 void ButFunktionAuswaehlenClick(Session& c);
+// The function a lesson starts on: its own, or the own function when the
+// command line gave one and it was accepted.
+int startFunction(const Session& c, int lessonFunction);
 void FuClick(Session& c, int nummer);  // Fu1Click .. Fu6Click
 // A click into one of the own function's boxes: keys are typing now.
 void EditFormelClick(Session& c);

@@ -42,12 +42,6 @@ struct Lesson {
 constexpr Lesson lesson1{false, 1, QT_TRANSLATE_NOOP("Lesson", "Gib die Durchschnitts-Steigung an:"), Control::Fu1};
 constexpr Lesson lesson2{true, 2, QT_TRANSLATE_NOOP("Lesson", "Gib die Momentan-Steigung an:"), Control::Fu2};
 
-// A formula given on the command line replaces the lesson's function.
-bool ownAtStart(const Session& c)
-{
-    return c.s.ownAtStart && c.s.Eigene;
-}
-
 void leaveStartPhase(Session& c, const Lesson& l)
 {
     focusKeys(c);
@@ -56,7 +50,7 @@ void leaveStartPhase(Session& c, const Lesson& l)
     for (Control k : lessonControls)
         c.ui.setEnabled(k, true);
     c.s.Momentanmodus = l.momentan;
-    c.s.FunktionsNummer = ownAtStart(c) ? OwnFunctionNumber : l.funktion;
+    c.s.FunktionsNummer = startFunction(c, l.funktion);
     c.ui.setCaption(Control::LabelGiban, QCoreApplication::translate("Lesson", l.giban));
     c.ZeichenFlaeche1.clear();
 }
@@ -119,10 +113,9 @@ void startLesson(Session& c, const Lesson& l)
     drawFirstPicture(c);
     focusKeys(c);
     c.ui.addLine(Control::ListBoxTaste, QCoreApplication::translate("Lesson", "Start"));
-    const bool own = ownAtStart(c);
-    c.ui.setChecked(own ? Control::Fu6 : l.radio, true);
+    c.ui.setChecked(c.s.FunktionsNummer == l.funktion ? l.radio : Control::Fu6, true);
     if (l.momentan)
-        FuClick(c, own ? OwnFunctionNumber : l.funktion);
+        FuClick(c, c.s.FunktionsNummer);
 }
 
 }  // namespace

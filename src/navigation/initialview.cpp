@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "navigation/initialview.h"
+#include "math/functions.h"
 #include "session/view.h"
 
 #include "draw/axisscale.h"
@@ -43,9 +44,10 @@ namespace {
 // The own function's view; false (nothing changed) when it has none.
 bool ownInit(ProgramState& s)
 {
-    if (s.FunktionsNummer != OwnFunctionNumber || !s.Eigene)
+    const OwnFunction* typed = SlopeFunction::of(s).typed();
+    if (!typed)
         return false;
-    const std::optional<OwnView> v = ownView(*s.Eigene, s.Momentanmodus, plannedGeometry(s));
+    const std::optional<OwnView> v = ownView(*typed, s.Momentanmodus, plannedGeometry(s));
     if (!v)
         return false;
     s.Xo = v->Xo;

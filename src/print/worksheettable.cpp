@@ -52,7 +52,7 @@ std::vector<Rung> secantSteps(const ProgramState& s)
     const auto plainStep = [&](long double dx) { return plainDecimal(dx, std::max(std::fabs(xo), std::fabs(xo + dx))); };
     std::vector<Rung> steps;
     const int f = s.FunktionsNummer;
-    for (int i = 1; f >= 1 && f <= OwnFunctionNumber && i <= s.LoesungenAnzahl[f]; ++i) {
+    for (int i = 1; f >= 1 && f <= FunctionCount && i <= s.LoesungenAnzahl[f]; ++i) {
         const LoesungsEintrag& e = s.Loesungen[f][i];
         if (e.Xo == xo)
             for (int k = 1; k <= e.Anzahl; ++k)
@@ -150,12 +150,12 @@ WorksheetTable worksheetTable(const ProgramState& s, bool solutions)
 
 QString worksheetFormula(const ProgramState& s)
 {
-    const int n = s.FunktionsNummer;
-    if (n == OwnFunctionNumber && s.Eigene && s.Eigene->formula) {
-        const Formula& f = *s.Eigene->formula;
+    const SlopeFunction fn = SlopeFunction::of(s);
+    if (fn.typed() && fn.typed()->formula) {
+        const Formula& f = *fn.typed()->formula;
         return QStringLiteral("f(x) = ") + formulaAsMathematics(f.text(), f.decimalPoint(), QLocale().decimalPoint().at(0));
     }
-    return formulaLine(n);
+    return formulaLine(fn.builtInNumber());
 }
 
 QString worksheetLesson(const ProgramState& s)

@@ -101,8 +101,8 @@ void Zeichnen(Surface& z, const ProgramState& s)
     if (s.Stuetzstellen <= 0 || !(s.XMax >= s.XMin)) return;
 
     OwnTrack own;
-    if (s.FunktionsNummer == OwnFunctionNumber && s.Eigene) {
-        own.fn = s.Eigene.get();
+    if (const OwnFunction* typed = SlopeFunction::of(s).typed()) {
+        own.fn = typed;
         own.height = s.YMax - s.YMin;
     }
     bool penLifted = true;

@@ -171,7 +171,7 @@ QString formulaSpoken(int Nummer)
 
 QString ownLabelFormula(const ProgramState& s, const Surface& z)
 {
-    const OwnFunction* own = s.Eigene.get();
+    const OwnFunction* own = SlopeFunction::of(s).typed();
     if (!own || !own->formula)
         return QString();
     const Formula& f = *own->formula;
@@ -180,11 +180,12 @@ QString ownLabelFormula(const ProgramState& s, const Surface& z)
 
 void Funktionsbeschriftung(Surface& z, const ProgramState& s, int x, int y, int Modus)
 {
-    if (s.FunktionsNummer == OwnFunctionNumber && s.Eigene) {
+    const SlopeFunction fn = SlopeFunction::of(s);
+    if (fn.typed()) {
         drawOwnLabel(z, ownLabelFormula(s, z), x, y, Modus);
         return;
     }
-    Funktionsbeschriftung(z, s.FunktionsNummer, x, y, Modus);
+    Funktionsbeschriftung(z, fn.builtInNumber(), x, y, Modus);
 }
 
 void Funktionsbeschriftung(Surface& z, int Nummer, int x, int y, int Modus)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scene/plotview.h"
+#include "math/functions.h"
 
 PlotMapping plotMapping(const ProgramState& s)
 {
@@ -38,10 +39,12 @@ AxesView axesViewOf(const ProgramState& s)
     v.NullLinie = s.NullLinie;
     v.RasterX = s.RasterX;
     v.RasterY = s.RasterY;
-    if (s.FunktionsNummer == 1)
+    // The first slope is a real one, in metres.
+    const SlopeFunction fn = SlopeFunction::of(s);
+    if (fn.builtInNumber() == 1)
         v.titles = AxesView::Titles::Metres;
-    else if (s.FunktionsNummer >= 2 && s.FunktionsNummer <= OwnFunctionNumber)
+    else if (fn.exists())
         v.titles = AxesView::Titles::XAndFx;
-    v.compactLabels = s.FunktionsNummer == OwnFunctionNumber;
+    v.compactLabels = fn.scaledPerAxis();
     return v;
 }

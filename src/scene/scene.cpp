@@ -30,7 +30,7 @@ QRect plotFrame(const ProgramState& s);
 void drawTrace(const ProgramState& s, Surface& z, int alsoMarked)
 {
     z.setPenColor(Red);
-    const bool own = s.FunktionsNummer == OwnFunctionNumber;
+    const bool own = SlopeFunction::of(s).scaledPerAxis();
     const QRect frame = plotFrame(s);
     const int last = std::min(s.AbleitungsAnzahl, MaxAbleitungsIndex);
     for (int k = 0; k <= last; ++k) {
@@ -116,7 +116,7 @@ PictureGeometry GeschwindigkeitEinzeichnen(Surface& z, const ProgramState& s, bo
     PictureValues pv;
     pv.LaengeX = s.LaengeX;
     pv.LaengeXo = s.LaengeXo;
-    TextPlaces texts(z, plotFrame(s), s.FunktionsNummer == OwnFunctionNumber);
+    TextPlaces texts(z, plotFrame(s), SlopeFunction::of(s).scaledPerAxis());
     pv.texts = &texts;
     // The own function's points may lie far outside the view: its lines
     // (triangle, level lines, marks) end at the frame.

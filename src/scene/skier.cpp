@@ -64,7 +64,7 @@ double skierReach(double size)
 
 double drawnSkierSize(const ProgramState& s)
 {
-    if (s.FunktionsNummer != OwnFunctionNumber)
+    if (!SlopeFunction::of(s).scaledPerAxis())
         return s.TalwedlerGroesse;
     const double height = std::abs(s.FensterUnten - s.FensterOben);
     return std::min(s.TalwedlerGroesse, LargestSkierShare * height / skierReach(1));
@@ -113,7 +113,7 @@ QLine clipped(QLine l, const QRect& r)
 // an edge it is cut there rather than drawn over the axis numbers.
 SkierShape insideFrame(const ProgramState& s, SkierShape shape)
 {
-    if (s.FunktionsNummer != OwnFunctionNumber)
+    if (!SlopeFunction::of(s).scaledPerAxis())
         return shape;
     const QRect frame =
         QRect(QPoint(s.FensterLinks, s.FensterOben), QPoint(s.FensterRechts, s.FensterUnten)).normalized().adjusted(2, 2, -2, -2);
@@ -181,7 +181,7 @@ SkierPoints Talwedler(Surface& z, const ProgramState& s, double x0, double y0, d
 double drawnSlope(const ProgramState& s, double m)
 {
     const PlotMapping map = plotMapping(s);
-    if (s.FunktionsNummer != OwnFunctionNumber || !s.Eigene || !(map.FaktorX != 0))
+    if (!SlopeFunction::of(s).scaledPerAxis() || !(map.FaktorX != 0))
         return m;
     return m * map.FaktorY / map.FaktorX;
 }

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "session/status.h"
+#include "math/functions.h"
 
 bool validFunction(const ProgramState& s)
 {
-    const int f = s.FunktionsNummer;
-    return (f >= 1 && f <= 5) || (f == OwnFunctionNumber && s.Eigene);
+    return SlopeFunction::of(s).exists();
 }
 
 int findPoint(const ProgramState& s, int f, long double xo)
@@ -27,7 +27,7 @@ bool takenOver(const ProgramState& s, int f, int i)
 
 bool takenOverAnywhere(const ProgramState& s)
 {
-    for (int f = 1; f <= OwnFunctionNumber; ++f)
+    for (int f = 1; f <= FunctionCount; ++f)
         for (int i = 0; i <= s.LoesungenAnzahl[f] && i <= MaxLoesungen; ++i)
             if (takenOver(s, f, i))
                 return true;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "session/view.h"
 
+#include "math/functions.h"
 #include "draw/ownaxes.h"
 #include "scene/geometry.h"
 #include "scene/plotview.h"
@@ -21,7 +22,7 @@ void placeLessonPlot(ProgramState& s, int width, int height)
 void AutoSkal(ProgramState& s)
 {
     const AxisWindow w = axisWindowOf(s);
-    const AxisScale a = s.FunktionsNummer == OwnFunctionNumber ? ownAutoSkal(w) : AutoSkal(w);
+    const AxisScale a = SlopeFunction::of(s).scaledPerAxis() ? ownAutoSkal(w) : AutoSkal(w);
     s.SkalenschrittX = a.SkalenschrittX;
     s.SkalenschrittY = a.SkalenschrittY;
     s.FeinschrittX = a.FeinschrittX;

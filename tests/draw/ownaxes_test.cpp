@@ -3,6 +3,7 @@
 // touch, compact numbers, and few ticks whatever the window.
 #include "draw/axisscale.h"
 #include "draw/coordsystem.h"
+#include "math/ownfunction.h"
 #include "scene/plotview.h"
 #include "draw/ownaxes.h"
 #include "draw/surface.h"
@@ -42,6 +43,9 @@ protected:
         placeLessonPlot(s);
         s.StrichLaenge = 3;
         s.FunktionsNummer = OwnFunctionNumber;
+        // Any formula: the axes follow the window, not the curve.
+        s.Eigene = parseOwnFunction(QStringLiteral("x"), QString(), QString()).function;
+        ASSERT_TRUE(s.Eigene);
     }
 
     void draw(double xmin, double xmax, double ymin, double ymax)

@@ -3,6 +3,7 @@
 #include "scene/functionlabel.h"
 
 #include "draw/surface.h"
+#include "math/ownfunction.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,83 @@ struct LabelCase {
     const char* exponents;
     const char* formula;
 };
+
+// Every function answers the same questions; a typed one with its formula,
+// a numeric f' and places without a value.
+TEST(SlopeFunction, BuiltInAndTypedAnswerAlike)
+{
+    const auto sqrtX = parseOwnFunction(QStringLiteral("sqrt(x)"), QStringLiteral("-4"), QStringLiteral("9")).function;
+    ASSERT_TRUE(sqrtX);
+    struct Case {
+        const char* name;
+        int number;
+        bool withFormula;
+        bool exists, scaledPerAxis;
+        int builtIn;
+        long double x, f, slope;  // f and f' at x
+        long double noValueAt;    // NaN: f has a value everywhere
+    } cases[] = {
+        {"function 1", 1, false, true, false, 1, 10, 2, 0.4L, NAN},
+        {"function 4", 4, false, true, false, 4, -2, -8, 12, NAN},
+        {"function 5 at its kink", 5, false, true, false, 5, 2, 4 - 8.6L + 1.6L, -0.4L, NAN},
+        {"sqrt typed", OwnFunctionNumber, true, true, true, 0, 4, 2, 0.25L, -1},
+        {"own radio without formula", OwnFunctionNumber, false, false, false, 0, 1, 0, 0, NAN},
+        {"none chosen", 0, false, false, false, 0, 1, 0, 0, NAN},
+    };
+    for (const Case& c : cases) {
+        ProgramState s;
+        s.FunktionsNummer = c.number;
+        if (c.withFormula)
+            s.Eigene = sqrtX;
+        const SlopeFunction fn = SlopeFunction::of(s);
+        EXPECT_EQ(fn.exists(), c.exists) << c.name;
+        EXPECT_EQ(fn.scaledPerAxis(), c.scaledPerAxis) << c.name;
+        EXPECT_EQ(fn.builtInNumber(), c.builtIn) << c.name;
+        EXPECT_EQ(fn.typed() != nullptr, c.withFormula) << c.name;
+        EXPECT_EQ(fn.formulaText(), c.withFormula ? QStringLiteral("sqrt(x)") : QString()) << c.name;
+        EXPECT_NEAR(static_cast<double>(fn.value(1, c.x)), static_cast<double>(c.f), 1e-12) << c.name;
+        EXPECT_NEAR(static_cast<double>(fn.value(2, c.x)), static_cast<double>(c.slope), 1e-9) << c.name;
+        EXPECT_TRUE(fn.hasValueAt(c.x) && fn.usableAt(c.x)) << c.name;
+        if (!std::isnan(c.noValueAt)) {
+            EXPECT_FALSE(fn.hasValueAt(c.noValueAt)) << c.name;
+            EXPECT_FALSE(fn.usableAt(c.noValueAt)) << c.name;
+            EXPECT_FALSE(fn.definedBetween(c.noValueAt, c.x, 10)) << c.name;
+            EXPECT_TRUE(std::isnan(fn.value(1, c.noValueAt))) << c.name;
+        } else {
+            EXPECT_TRUE(fn.definedBetween(-1e6L, 1e6L, 10)) << c.name;
+        }
+    }
+}
+
+// The tolerance of a typed answer is the function's: 1E-4, strictly, for
+// the built-in ones; 4 significant digits or 1E-4 for a typed one.
+TEST(SlopeFunction, AcceptsAnAnswerByItsOwnTolerance)
+{
+    ProgramState builtIn;
+    builtIn.FunktionsNummer = 2;
+    ProgramState typed;
+    typed.FunktionsNummer = OwnFunctionNumber;
+    typed.Eigene = parseOwnFunction(QStringLiteral("tan(x)"), QString(), QString()).function;
+    ASSERT_TRUE(typed.Eigene);
+    struct Case {
+        long double answer, slope;
+        bool builtInAccepts, typedAccepts;
+    } cases[] = {
+        {0.6L, 0.6L, true, true},
+        {0.60009L, 0.6L, true, true},
+        {0.6001L, 0.6L, false, true},     // exactly 1E-4 off: the typed one's edge counts
+        {0.6002L, 0.6L, false, false},
+        {300.04L, 300, false, true},      // the fourth digit's half unit
+        {300.06L, 300, false, false},
+        {-1234.5L, -1234.9L, false, true},
+        {-1235.5L, -1234.9L, false, false},
+    };
+    for (const Case& c : cases) {
+        const double answer = static_cast<double>(c.answer), slope = static_cast<double>(c.slope);
+        EXPECT_EQ(SlopeFunction::of(builtIn).accepts(answer, slope), c.builtInAccepts) << static_cast<double>(c.answer);
+        EXPECT_EQ(SlopeFunction::of(typed).accepts(answer, slope), c.typedAccepts) << static_cast<double>(c.answer);
+    }
+}
 
 TEST(Funktionsbeschriftung, ThreeLinesPerFunction)
 {
