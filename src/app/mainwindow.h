@@ -5,6 +5,7 @@
 
 #include "app/qtui.h"
 #include "ear/announce.h"
+#include "lesson/buttons.h"
 #include "lesson/commands.h"
 #include "session/session.h"
 

@@ -2,12 +2,10 @@
 // Button and keyboard commands, each with what it tries.
 #pragma once
 
-#include "base/ui.h"
 #include "lesson/attempt.h"
 
 #include <array>
 #include <cstdint>
-#include <span>
 
 struct Session;
 
@@ -19,17 +17,6 @@ struct KeyPoll {
 };
 // Runs the command of every command key found set, in a fixed order.
 KeyPoll OnKeydown(Session& c);
-
-// A button, its click handler and what a click on it tries.
-struct ButtonCommand {
-    Control control;
-    void (*run)(Session&);
-    Attempt attempt;
-};
-// Every button of the window with its command; the radio buttons of the
-// function panel are wired apart.
-std::span<const ButtonCommand> buttonCommands();
-
 // The command of one of the six command keys (vk::...), logged in
 // ListBoxTaste as the key handler logs it; other keys do nothing.
 void runKeyCommand(Session& c, int key);

@@ -25,4 +25,14 @@ sed -i '/app\/c.h/d' "$tmp/src/base/a.h"
 if out=$(sh "$here/check-layers.sh" "$tmp/src" "$here/layers.txt"); then
   echo "a folder outside the layer order passed"; exit 1
 fi
-echo "layer check: refuses upward includes and unknown folders"
+# The lesson's rules know nothing of files: the file format builds on them.
+rm -rf "$tmp/src/extra"
+mkdir -p "$tmp/src/lesson" "$tmp/src/document"
+printf '#pragma once\n' > "$tmp/src/document/lessonfile.h"
+printf '#include "document/lessonfile.h"\n' > "$tmp/src/lesson/check.cpp"
+if out=$(sh "$here/check-layers.sh" "$tmp/src" "$here/layers.txt"); then
+  echo "an include from lesson/ up to document/ passed"; exit 1
+fi
+echo "$out" | grep -q 'lesson/check.cpp: includes "document/lessonfile.h": lesson may not use the higher layer document' \
+  || { echo "wrong report: $out"; exit 1; }
+echo "layer check: refuses upward includes (also lesson/ up to document/) and unknown folders"

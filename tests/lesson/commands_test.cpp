@@ -2,6 +2,7 @@
 // The key handler and the button commands.
 #include "lesson_fixture.h"
 
+#include "lesson/buttons.h"
 #include "lesson/commands.h"
 #include "navigation/moves.h"
 

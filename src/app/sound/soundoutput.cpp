@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sound module: the tone and the one-off sounds synthesised
-// (math/tone) into a QAudioSink, and speech through QTextToSpeech on a
+// (ear/tone) into a QAudioSink, and speech through QTextToSpeech on a
 // thread of its own (sound/speechthread). Loaded by app/soundloader on
 // first use.
 #include "app/sounddevice.h"
