@@ -97,7 +97,9 @@ struct ProgramState {
     bool VerlaengerungSichtbar = false;
     double Fahrtrichtung = 0;
     double TalwedlerGroesse = 0;
-    std::array<PolarPunkt, FigurPunktAnzahl> FigurPolar{};
+    // The way the figure faces (+1 or -1) as TalwedlerInit last turned it
+    // to Fahrtrichtung; 0 before the first: no figure yet.
+    double Blickrichtung = 0;
 
     // Widths the value panel keeps for Xo and X, so their texts stay put
     int LaengeX = 0, LaengeXo = 0;

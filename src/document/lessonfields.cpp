@@ -34,14 +34,10 @@ constexpr FieldPlace at()
 constexpr FieldPlace lessonPlace{[](const ProgramState& s) { return s.Momentanmodus ? 2.0 : 1.0; },
                                  [](ProgramState& s, double v) { s.Momentanmodus = v == 2; }};
 
-// The way the figure looks lives in its points, turned by TalwedlerInit.
-constexpr FieldPlace facingPlace{[](const ProgramState& s) { return figureFacing(s); },
-                                 [](ProgramState& s, double v) {
-                                     const double ride = s.Fahrtrichtung;
-                                     s.Fahrtrichtung = v;
-                                     TalwedlerInit(s);
-                                     s.Fahrtrichtung = ride;
-                                 }};
+
+// An unturned figure (before any lesson) is written as facing left.
+constexpr FieldPlace facingPlace{[](const ProgramState& s) { return s.Blickrichtung > 0 ? 1.0 : -1.0; },
+                                 [](ProgramState& s, double v) { s.Blickrichtung = v; }};
 
 // What a read value must keep, given the fields read before it.
 struct FieldRule {

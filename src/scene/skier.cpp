@@ -46,14 +46,6 @@ PolarPunkt figurePoint(int i, double direction)
     return {static_cast<double>(std::sqrt(px * px + py * py)), static_cast<double>(phi)};
 }
 
-double figureFacing(const ProgramState& s)
-{
-    for (int i = 0; i < FigurPunktAnzahl; ++i)
-        if (s.FigurPolar[i].phi != figurePoint(i, 1.0).phi)
-            return -1.0;
-    return 1.0;
-}
-
 double skierReach(double size)
 {
     long double far = 0;
@@ -146,8 +138,9 @@ SkierPoints skierPoints(const ProgramState& s, double x0, double y0, double m, d
     SkierPoints points;
     const long double e = -std::atan(static_cast<long double>(m));
     for (int i = 0; i < FigurPunktAnzahl; ++i) {
-        const long double r = s.FigurPolar[i].r;
-        const long double a = s.FigurPolar[i].phi + e;
+        const PolarPunkt p = s.Blickrichtung != 0 ? figurePoint(i, s.Blickrichtung) : PolarPunkt{};
+        const long double r = p.r;
+        const long double a = p.phi + e;
         points[i] = QPoint(scenepx::roundPixel(x0 - groesse * r * std::cos(a)),
                            scenepx::roundPixel(y0 - groesse * r * std::sin(a)));
     }

@@ -8,11 +8,9 @@
 extern const std::array<BildPunkt, FigurPunktAnzahl> FigurPunkte;
 
 // Template point i in polar form for a figure facing `direction` (+1, -1),
-// as TalwedlerInit prepares it in the state (FigurPolar).
+// the state's Blickrichtung, which can differ from Fahrtrichtung until the
+// next TalwedlerInit.
 PolarPunkt figurePoint(int i, double direction);
-// The direction (+1 or -1) the figure was last prepared for; it can differ
-// from Fahrtrichtung until the next TalwedlerInit.
-double figureFacing(const ProgramState& s);
 
 // The figure's points in pixels (0..22 body, 23/24 pole, 25/26 skis) with
 // the skis' middle at (x0, y0), turned to slope m, groesse pixels per unit.

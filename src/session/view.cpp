@@ -33,6 +33,5 @@ void AutoSkal(ProgramState& s)
 
 void TalwedlerInit(ProgramState& s)
 {
-    for (int i = 0; i < FigurPunktAnzahl; ++i)
-        s.FigurPolar[i] = figurePoint(i, s.Fahrtrichtung);
+    s.Blickrichtung = s.Fahrtrichtung;
 }

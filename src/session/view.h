@@ -11,5 +11,5 @@
 void placeLessonPlot(ProgramState& s, int width, int height);
 // The axes' spacings and label decimals for the present window.
 void AutoSkal(ProgramState& s);
-// The figure turned to face Fahrtrichtung.
+// The figure turned to face Fahrtrichtung (Blickrichtung).
 void TalwedlerInit(ProgramState& s);

@@ -59,9 +59,8 @@ std::string differences(const ProgramState& a, const ProgramState& b)
     need(a.TalwedlerSichtbar == b.TalwedlerSichtbar && a.VerlaengerungSichtbar == b.VerlaengerungSichtbar,
          "visibility");
     need(same(a.Fahrtrichtung, b.Fahrtrichtung) && same(a.TalwedlerGroesse, b.TalwedlerGroesse), "skier");
+    need(same(a.Blickrichtung, b.Blickrichtung), "figure");
     for (int i = 0; i < FigurPunktAnzahl; ++i) {
-        need(same(a.FigurPolar[i].r, b.FigurPolar[i].r) && same(a.FigurPolar[i].phi, b.FigurPolar[i].phi),
-             i == 0 ? "figure" : "");
         // The pixels of the figure the picture draws.
         need(!a.TalwedlerSichtbar || skierPointsOf(a)[i] == skierPointsOf(b)[i], i == 0 ? "figure's pixels" : "");
     }

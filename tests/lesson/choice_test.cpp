@@ -4,6 +4,7 @@
 
 #include "lesson/choice.h"
 #include "lesson/commands.h"
+#include "scene/skier.h"
 #include "navigation/moves.h"
 
 #include <gtest/gtest.h>
@@ -125,7 +126,8 @@ TEST(Ride, Lesson1RidesLeftAndBack)
     ProgramState& s = l.s();
     s.ComputerRechnet = true;
     l.ui.setCaption(Control::Erfolgsmeldung1, "Richtig !");
-    const auto figure = s.FigurPolar;
+    const SkierPoints figure = skierPointsOf(s);
+    const double facing = s.Blickrichtung;
     l.ui.focused = Control::EditSteigung;
     const int updates = l.ui.surfaceUpdates;
     ButFahrenClick(l.c);
@@ -135,10 +137,8 @@ TEST(Ride, Lesson1RidesLeftAndBack)
     EXPECT_DOUBLE_EQ(s.X, 20);
     EXPECT_DOUBLE_EQ(s.DeltaX, 10);
     EXPECT_EQ(s.Fahrtrichtung, 1.0);
-    for (int i = 0; i < FigurPunktAnzahl; ++i) {
-        EXPECT_DOUBLE_EQ(s.FigurPolar[i].r, figure[i].r);
-        EXPECT_DOUBLE_EQ(s.FigurPolar[i].phi, figure[i].phi);
-    }
+    EXPECT_EQ(s.Blickrichtung, facing);
+    EXPECT_EQ(skierPointsOf(s), figure);
     EXPECT_TRUE(s.ComputerRechnet);
     EXPECT_EQ(l.verdict(), "Richtig !");
     EXPECT_EQ(l.ui.focused, Control::ListBoxTaste);
