@@ -76,7 +76,7 @@ void fullPicture(benchmark::State& state, Session& c)
 {
     timed(state, [&] {
         c.ZeichenFlaeche1.clear();
-        GeschwindigkeitEinzeichnen(c.s, true);
+        drawPicture(c);
         benchmark::DoNotOptimize(c.ZeichenFlaeche1.image().constBits());
     });
 }
@@ -239,7 +239,7 @@ void BM_RideFrame(benchmark::State& state)
             delta = -delta;
         s.Xo += delta;
         s.X += delta;
-        keepPicture(s, GeschwindigkeitEinzeichnen(z, s, true));
+        drawPicture(l.c);
         l.ui.rideFrame();
         benchmark::DoNotOptimize(l.c.ZeichenFlaeche1.image().constBits());
     });
