@@ -2,8 +2,6 @@
 #include "app/earmenu.h"
 
 #include "app/windowcommand.h"
-#include "lesson/check.h"
-#include "lesson/commands.h"
 #include "ear/curvesound.h"
 #include "ear/tone.h"
 #include "session/session.h"

@@ -12,7 +12,6 @@
 #include "math/trace.h"
 #include "math/slope.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
