@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/sound/speechthread.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QMetaObject>
 #include <QTextToSpeech>
 #include <QThread>
@@ -57,6 +59,10 @@ private:
 
 namespace {
 
+// How long the process, once its window is gone, waits at exit for speech
+// threads that were still inside the engine when their window closed.
+constexpr int ExitWaitMs = 8000;
+
 // Threads still inside the engine when their window closed: never
 // destroyed while running, and reachable to the end.
 struct Stuck {
@@ -67,6 +73,31 @@ std::vector<Stuck>& stuckThreads()
 {
     static auto* stuck = new std::vector<Stuck>;
     return *stuck;
+}
+
+// A stuck thread that wakes up while the process exits would tear down
+// its engine against the speech plugin's already destroyed statics. So the
+// application's end (before any exit handler) waits, bounded, for each
+// one, whose end then deletes its speaker on its own thread while the
+// plugin still stands; one that never wakes keeps its speaker for good.
+void endStuckThreads()
+{
+    QDeadlineTimer deadline(ExitWaitMs);
+    std::erase_if(stuckThreads(), [&deadline](const Stuck& stuck) {
+        if (!stuck.thread->wait(deadline)) {
+            QObject::disconnect(stuck.thread, &QThread::finished, stuck.speaker, &QObject::deleteLater);
+            return false;
+        }
+        delete stuck.thread;
+        return true;
+    });
+}
+
+void keepStuck(QThread* thread, Speaker* speaker)
+{
+    static const bool registered = (qAddPostRoutine(endStuckThreads), true);
+    (void)registered;
+    stuckThreads().push_back({thread, speaker});
 }
 
 }  // namespace
@@ -90,7 +121,7 @@ SpeechThread::~SpeechThread()
         delete thread_;  // the speaker went with the thread's end
         return;
     }
-    stuckThreads().push_back({thread_, speaker_});
+    keepStuck(thread_, speaker_);
 }
 
 void SpeechThread::open(std::function<void(bool)> done)
