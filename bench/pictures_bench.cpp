@@ -13,7 +13,7 @@
 #include "lesson/commands.h"
 #include "lesson/directinput.h"
 #include "document/lessonfile.h"
-#include "document/lessonopen.h"
+#include "lesson/lessonopen.h"
 #include "lesson/lessonstart.h"
 #include "print/worksheet.h"
 #include "texts/ownreading.h"

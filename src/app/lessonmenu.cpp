@@ -2,7 +2,7 @@
 #include "app/lessonmenu.h"
 
 #include "app/windowcommand.h"
-#include "document/lessonopen.h"
+#include "lesson/lessonopen.h"
 #include "print/worksheet.h"
 #include "session/session.h"
 

@@ -6,7 +6,7 @@
 
 #include "math/numbers.h"
 #include "texts/owntexts.h"
-#include "lesson/ownacceptance.h"
+#include "navigation/ownview.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 #include "app/worksheetcli.h"
 
 #include "app/translations.h"
-#include "document/lessonopen.h"
+#include "lesson/lessonopen.h"
 #include "document/safewrite.h"
 #include "print/worksheet.h"
 #include "session/session.h"

@@ -90,6 +90,10 @@ struct ProgramState {
 
     // A lesson has started: its view exists and every command draws it.
     bool lessonStarted = false;
+    // The function of the picture on the screen: FunktionsNummer when the
+    // last picture was drawn (0 before the first). A radio button of the
+    // function panel changes FunktionsNummer at once, before OK draws it.
+    int shownFunction = 0;
 
     // Drawing and skier
     int Stuetzstellen = 0;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "classtable/classoverview.h"
 
-#include "document/lessonopen.h"
+#include "document/lessonio.h"
 #include "document/safewrite.h"
 #include "lesson/taskwork.h"
 

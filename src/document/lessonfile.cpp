@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/lessonfile.h"
 
-#include "lesson/ownacceptance.h"
+#include "navigation/ownview.h"
 
 #include <QLocale>
 #include <charconv>

@@ -30,10 +30,11 @@ double readAnswer(Session& c)
 Outcome judge(Session& c, double answer)
 {
     const ProgramState& s = c.s;
-    // The picture on the screen: after a function's radio button without
-    // OK it still shows the function before, and so does the check.
-    const double shown = c.picture.slope;
-    const bool close = SlopeFunction::of(s).accepts(answer, shown);
+    // The slope of the present triangle, worked out from the state as the
+    // picture works it out, of the function on the screen: a check never
+    // depends on a redraw before it.
+    const double shown = slopeJudged(s);
+    const bool close = SlopeFunction::shown(s).accepts(answer, shown);
     // The same rule as the picture, so the verdict fits the slope shown.
     if (punkteGleich(s) && !s.Momentanmodus) {
         c.ui.setCaption(Control::Erfolgsmeldung1,
@@ -174,7 +175,7 @@ void ButSteigungPruefenClick(Session& c)
     const double answer = readAnswer(c);
     c.ui.addLine(Control::ListBox1, QStringLiteral("m = ") + generalNumberText(answer));
     c.ui.addLine(Control::ListBox1,
-                 QCoreApplication::translate("Check", "m gerechnet = ") + generalNumberText(c.picture.slope));
+                 QCoreApplication::translate("Check", "m gerechnet = ") + generalNumberText(slopeJudged(s)));
 
     const Outcome outcome = judge(c, answer);
     if (outcome != Outcome::Undecided)

@@ -10,7 +10,7 @@
 #include "navigation/initialview.h"
 #include "texts/ownreading.h"
 #include "texts/owntexts.h"
-#include "lesson/ownacceptance.h"
+#include "navigation/ownview.h"
 #include "scene/skier.h"
 
 #include <cmath>

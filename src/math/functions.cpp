@@ -79,14 +79,24 @@ bool closeToFourDigits(long double answer, long double slope)
 
 }  // namespace
 
-SlopeFunction SlopeFunction::of(const ProgramState& s)
+SlopeFunction SlopeFunction::numbered(int number, const ProgramState& s)
 {
     SlopeFunction fn;
-    if (s.FunktionsNummer >= 1 && s.FunktionsNummer <= BuiltInCount)
-        fn.builtIn_ = s.FunktionsNummer;
-    else if (s.FunktionsNummer == OwnFunctionNumber)
+    if (number >= 1 && number <= BuiltInCount)
+        fn.builtIn_ = number;
+    else if (number == OwnFunctionNumber)
         fn.typed_ = s.Eigene.get();
     return fn;
+}
+
+SlopeFunction SlopeFunction::of(const ProgramState& s)
+{
+    return numbered(s.FunktionsNummer, s);
+}
+
+SlopeFunction SlopeFunction::shown(const ProgramState& s)
+{
+    return numbered(s.shownFunction != 0 ? s.shownFunction : s.FunktionsNummer, s);
 }
 
 long double SlopeFunction::value(int Kurve, long double x) const

@@ -18,6 +18,10 @@ public:
     // The function the state's lesson runs on; none before one is chosen,
     // and none for the own function's radio without a formula.
     static SlopeFunction of(const ProgramState& s);
+    // The function of the picture on the screen (shownFunction): the one
+    // above, but while a radio button chose another without OK, the one
+    // still shown.
+    static SlopeFunction shown(const ProgramState& s);
 
     // A function to run a lesson on.
     bool exists() const { return builtIn_ != 0 || typed_ != nullptr; }
@@ -52,6 +56,8 @@ public:
     bool accepts(long double answer, long double slope) const;
 
 private:
+    static SlopeFunction numbered(int number, const ProgramState& s);
+
     int builtIn_ = 0;
     const OwnFunction* typed_ = nullptr;
 };

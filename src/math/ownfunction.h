@@ -50,7 +50,7 @@ struct OwnFunctionParse {
 // Reads formula and the optional range texts ("" means -5..5) in the
 // locale's number format, and checks that f has a value somewhere there.
 // Whether a start point exists is decided on top of this, by
-// acceptOwnFunction (lesson/ownacceptance.h), the one rule for all;
+// acceptOwnFunction (navigation/ownview.h), the one rule for all;
 // readOwnFunction (texts/ownreading.h) adds the problem in words.
 OwnFunctionParse parseOwnFunction(const QString& formula, const QString& von, const QString& bis,
                                  const QLocale& locale = QLocale());

@@ -17,10 +17,24 @@ bool punkteGleich(const ProgramState& s)
            static_cast<long double>(PunktAbstand);
 }
 
-double slopeShown(const ProgramState& s)
+namespace {
+
+double slopeOf(const SlopeFunction& fn, const ProgramState& s)
 {
-    if (punkteGleich(s)) return static_cast<double>(Zuweisung(s, 2, s.Xo));
-    const long double dy = Zuweisung(s, 1, s.X) - Zuweisung(s, 1, s.Xo);
+    if (punkteGleich(s)) return static_cast<double>(fn.value(2, s.Xo));
+    const long double dy = fn.value(1, s.X) - fn.value(1, s.Xo);
     const long double dx = static_cast<long double>(s.X) - s.Xo;
     return static_cast<double>(dy / dx);
+}
+
+}  // namespace
+
+double slopeShown(const ProgramState& s)
+{
+    return slopeOf(SlopeFunction::of(s), s);
+}
+
+double slopeJudged(const ProgramState& s)
+{
+    return slopeOf(SlopeFunction::shown(s), s);
 }

@@ -14,3 +14,8 @@ bool punkteGleich(const ProgramState& s);
 // f'(Xo) for a tangent, (f(X) - f(Xo)) / (X - Xo) for a secant, in extended
 // precision and rounded once to double.
 double slopeShown(const ProgramState& s);
+// The slope an answer is judged against: slopeShown, of the function still
+// on the screen while a radio button chose another without OK
+// (SlopeFunction::shown). The same whether or not a picture was drawn
+// since the points moved.
+double slopeJudged(const ProgramState& s);

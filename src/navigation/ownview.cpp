@@ -6,6 +6,7 @@
 #include "math/ownfunction.h"
 #include "math/ownshape.h"
 #include "navigation/ownstart.h"
+#include "texts/owntexts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -181,4 +182,18 @@ std::optional<OwnView> ownView(const OwnFunction& fn, bool momentan, const Pictu
     v.RasterY = niceAtLeast((v.YMax - v.YMin) / 6);
     v.Fahrtrichtung = fn.slope(v.Xo) >= 0 ? 1 : -1;
     return v;
+}
+
+OwnFunctionReading acceptOwnFunction(const QString& formula, const QString& von, const QString& bis,
+                                     const QLocale& locale)
+{
+    OwnFunctionReading r = readOwnFunction(formula, von, bis, locale);
+    // Both lessons find a start point exactly when one with the points
+    // together exists, so this answers for either.
+    if (r.function && !ownView(*r.function, true)) {
+        r.function.reset();
+        r.problem.kind = OwnProblem::Kind::NoUsablePoint;
+        r.message = owntext::message(r.problem);
+    }
+    return r;
 }

@@ -5,7 +5,9 @@
 #pragma once
 
 #include "scene/geometry.h"
+#include "texts/ownreading.h"
 
+#include <QLocale>
 #include <optional>
 
 struct OwnFunction;
@@ -29,3 +31,12 @@ struct XRange {
     double from, to;
 };
 XRange shapeRange(const OwnFunction& fn);
+
+// The one rule that accepts a teacher's own function, asked by the function
+// panel, the command line, lesson files and anything else that brings a
+// formula: it must be readable, its range good, and it must have a first
+// view, that is a usable start point (f and f' defined) in that range. A
+// function only when accepted; otherwise the problem, and its message in
+// the application's language.
+OwnFunctionReading acceptOwnFunction(const QString& formula, const QString& von, const QString& bis,
+                                     const QLocale& locale = QLocale());

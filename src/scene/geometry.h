@@ -82,9 +82,6 @@ struct PictureGeometry {
     double skierSize = 0;
     // The curve points of Xo and X.
     QPoint skierPoint, secondPoint;
-    // The slope the picture shows (slopeShown when it was drawn; 0 before
-    // the first picture): what the slope check judges an answer against.
-    double slope = 0;
     TriangleShape triangle;
     SkierShape skier;
     ArrowShape arrowXo, arrowX;

@@ -128,7 +128,6 @@ PictureGeometry GeschwindigkeitEinzeichnen(Surface& z, const ProgramState& s, bo
     pv.slope = slopeShown(s);
     PictureGeometry& g = pv.geometry;
     g = pointsOf(s);
-    g.slope = pv.slope;
 
     if (s.TalwedlerSichtbar) {
         const SkierPoints points = Talwedler(z, s, g.skierPoint.x(), g.skierPoint.y(), drawnSlope(s, pv.slope), g.skierSize);

@@ -49,6 +49,7 @@ void keepPicture(ProgramState& s, const PictureGeometry& g)
 {
     s.LaengeX = g.LaengeX;
     s.LaengeXo = g.LaengeXo;
+    s.shownFunction = s.FunktionsNummer;
     if (g.traceMark >= 0 && g.traceMark <= MaxAbleitungsIndex)
         s.AbleitungsFeld[static_cast<std::size_t>(g.traceMark)].Markiert = true;
     // The note of a refused step is said once.

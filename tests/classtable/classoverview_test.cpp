@@ -6,7 +6,7 @@
 
 #include "classtable/classoverview.h"
 #include "print/classpage.h"
-#include "document/lessonopen.h"
+#include "lesson/lessonopen.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

@@ -4,7 +4,7 @@
 // permissions, a link keeps pointing to the new content, and a failed
 // write leaves the old file and no scratch file.
 #include "base/nativepath.h"
-#include "document/lessonopen.h"
+#include "document/lessonio.h"
 #include "lesson/lessonstart.h"
 #include "document/safewrite.h"
 #include "recorder.h"

@@ -3,7 +3,7 @@
 // refused naming its field, and a trace slope the function does not have
 // is replaced by the function's, so the solution sheet never prints it.
 #include "document/lessonfields.h"
-#include "document/lessonopen.h"
+#include "document/lessonio.h"
 #include "lesson/lessonstart.h"
 #include "recorder.h"
 #include "session/session.h"

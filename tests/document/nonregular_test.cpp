@@ -3,7 +3,7 @@
 // device, a socket or a folder is refused by what it is, without blocking
 // and without being replaced, and a worksheet never replaces a lesson.
 #include "document/lessonfields.h"
-#include "document/lessonopen.h"
+#include "lesson/lessonopen.h"
 #include "lesson/lessonstart.h"
 #include "document/safewrite.h"
 #include "print/worksheet.h"

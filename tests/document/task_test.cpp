@@ -5,7 +5,7 @@
 
 #include "lesson/choice.h"
 #include "document/lessonfields.h"
-#include "document/lessonopen.h"
+#include "lesson/lessonopen.h"
 #include "lesson/taskwork.h"
 #include "document/taskmaking.h"
 

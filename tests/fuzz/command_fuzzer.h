@@ -15,6 +15,7 @@
 #include "math/functions.h"
 #include "math/numbers.h"
 #include "math/ownfunction.h"
+#include "math/slope.h"
 #include "navigation/moves.h"
 #include "scene/scene.h"
 #include "seed_corpus.h"
@@ -353,7 +354,7 @@ private:
     {
         if (pick(0, 3) == 0)
             EditSteigungClick(c_);
-        const double right = c_.picture.slope;
+        const double right = slopeJudged(c_.s);
         QString typed;
         switch (mostlyRight && pick(0, 9) > 0 ? 0 : pick(0, 5)) {
         case 0:

@@ -3,7 +3,7 @@
 
 #include "lesson/commands.h"
 #include "document/lessonfields.h"
-#include "document/lessonopen.h"
+#include "lesson/lessonopen.h"
 #include "print/worksheet.h"
 #include "navigation/moves.h"
 #include "recorder.h"

@@ -15,7 +15,7 @@
 
 #include "draw/axisscale.h"
 #include "document/lessonfile.h"
-#include "document/lessonopen.h"
+#include "lesson/lessonopen.h"
 #include "document/lessonstate.h"
 
 #include <bit>

@@ -25,14 +25,14 @@ sed -i '/app\/c.h/d' "$tmp/src/base/a.h"
 if out=$(sh "$here/check-layers.sh" "$tmp/src" "$here/layers.txt"); then
   echo "a folder outside the layer order passed"; exit 1
 fi
-# The lesson's rules know nothing of files: the file format builds on them.
+# The file format knows nothing of the lesson's rules: they build on it.
 rm -rf "$tmp/src/extra"
 mkdir -p "$tmp/src/lesson" "$tmp/src/document"
-printf '#pragma once\n' > "$tmp/src/document/lessonfile.h"
-printf '#include "document/lessonfile.h"\n' > "$tmp/src/lesson/check.cpp"
+printf '#pragma once\n' > "$tmp/src/lesson/check.h"
+printf '#include "lesson/check.h"\n' > "$tmp/src/document/lessonfile.cpp"
 if out=$(sh "$here/check-layers.sh" "$tmp/src" "$here/layers.txt"); then
-  echo "an include from lesson/ up to document/ passed"; exit 1
+  echo "an include from document/ up to lesson/ passed"; exit 1
 fi
-echo "$out" | grep -q 'lesson/check.cpp: includes "document/lessonfile.h": lesson may not use the higher layer document' \
+echo "$out" | grep -q 'document/lessonfile.cpp: includes "lesson/check.h": document may not use the higher layer lesson' \
   || { echo "wrong report: $out"; exit 1; }
-echo "layer check: refuses upward includes (also lesson/ up to document/) and unknown folders"
+echo "layer check: refuses upward includes (also document/ up to lesson/) and unknown folders"

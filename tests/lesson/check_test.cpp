@@ -39,27 +39,29 @@ void solveWidths(LessonCore& l, std::initializer_list<double> widths)
 
 const LoesungsEintrag& entry(LessonCore& l, int f, int i) { return l.s().Loesungen[f][i]; }
 
-// The verdict is the picture's on the screen, which every command draws
-// anew: a change of the points that was not drawn yet is judged once it is.
-TEST(Check, JudgesThePictureOnTheScreen)
+// The verdict is that of the slope the picture shows for the present
+// state, worked out from the state: whether the picture was drawn since
+// the points changed makes no difference.
+TEST(Check, JudgesTheSlopeOfThePresentStateDrawnOrNot)
 {
     struct Case {
         double width;  // X - Xo at Xo = 10 on f(x) = x^2 / 50
         bool redrawn;
-        bool typeNew;  // the new points' slope, or the picture's before
+        bool typeNew;  // the new points' slope, or the one drawn before
         const char* verdict;
     } cases[] = {
-        {5, true, true, "Richtig !"},        // (f(15) - f(10)) / 5 = 0.5
-        {-4, true, true, "Richtig !"},       // (f(6) - f(10)) / -4 = 0.32
+        {5, true, true, "Richtig !"},          // (f(15) - f(10)) / 5 = 0.5
+        {-4, true, true, "Richtig !"},         // (f(6) - f(10)) / -4 = 0.32
         {5, true, false, "Stimmt nicht!"},
-        {5, false, false, "Richtig !"},      // still on the screen
-        {-4, false, true, "Stimmt nicht!"},  // not on the screen yet
+        {5, false, true, "Richtig !"},         // not drawn yet
+        {-4, false, true, "Richtig !"},
+        {-4, false, false, "Stimmt nicht!"},  // the stale picture's slope
     };
     for (const Case& c : cases) {
         LessonCore l(1);
         ASSERT_EQ(l.s().Xo, 10);
         const double before = slopeShown(l.s());
-        ASSERT_EQ(l.c.picture.slope, before);
+        ASSERT_DOUBLE_EQ(before, 0.6);
         l.s().X = l.s().Xo + c.width;
         l.s().DeltaX = std::fabs(c.width);
         const double now = (l.s().X * l.s().X - 100.0) / 50.0 / c.width;
@@ -69,6 +71,10 @@ TEST(Check, JudgesThePictureOnTheScreen)
             redraw(l.c);
         l.check(c.typeNew ? now : before);
         EXPECT_EQ(l.verdict(), c.verdict) << c.width << (c.redrawn ? " redrawn" : "") << (c.typeNew ? " new" : " before");
+        // A wrong answer leaves the list naming the slope judged against.
+        if (!c.typeNew)
+            EXPECT_TRUE(l.ui.lines(Control::ListBox1).contains("m gerechnet = " + generalNumberText(now)))
+                << l.ui.lines(Control::ListBox1).join(" | ").toStdString();
     }
 }
 

@@ -8,7 +8,7 @@
 #include "lesson/choice.h"
 #include "texts/ownreading.h"
 #include "texts/owntexts.h"
-#include "lesson/ownacceptance.h"
+#include "navigation/ownview.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "lesson/commands.h"
 #include "lesson/lessonstart.h"
 #include "document/lessonfile.h"
-#include "document/lessonopen.h"
+#include "lesson/lessonopen.h"
 #include "print/worksheet.h"
 #include "print/worksheettable.h"
 #include "navigation/moves.h"

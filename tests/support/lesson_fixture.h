@@ -33,8 +33,8 @@ struct LessonCore {
         ButSteigungPruefenClick(c);
     }
     void check(double answer) { check(generalNumberText(answer)); }
-    // The slope the picture on the screen shows.
-    void checkCorrect() { check(c.picture.slope); }
+    // The slope an answer is judged against.
+    void checkCorrect() { check(slopeJudged(c.s)); }
 
     // Types an own function (and its range) into the function panel and
     // takes it with OK.

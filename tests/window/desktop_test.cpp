@@ -4,7 +4,7 @@
 // picture.
 #include "app/pictureexport.h"
 #include "app/translations.h"
-#include "document/lessonopen.h"
+#include "document/lessonio.h"
 #include "scene/describe.h"
 #include "window_fixture.h"
 

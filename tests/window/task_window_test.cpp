@@ -7,7 +7,7 @@
 #include "app/lessonmenu.h"
 #include "app/taskmenu.h"
 #include "document/lessonfields.h"
-#include "document/lessonopen.h"
+#include "document/lessonio.h"
 #include "document/taskmaking.h"
 
 #include <QAction>
