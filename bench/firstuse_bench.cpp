@@ -14,8 +14,8 @@
 // paint, which here would be the window's first. "file": the lesson file
 // that "after" saved is opened as one given on the command line, before the
 // rest is built.
-#include "app/lessonmenu.h"
-#include "app/mainwindow.h"
+#include "app/menus/lessonmenu.h"
+#include "app/window/mainwindow.h"
 #include "draw/fonts.h"
 
 #include <QAbstractButton>

@@ -8,8 +8,8 @@
 //
 // It marks its start with the same profile as the program (set
 // TALWEDLER_START_PROFILE), so both are timed alike.
-#include "app/startprofile.h"
-#include "app/layout.h"
+#include "app/program/startprofile.h"
+#include "app/window/layout.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -3,10 +3,10 @@
 // platform: placing every control at the new scale, and the whole change
 // (picture drawn again, controls placed, captions fitted) as a maximise
 // from the designed window to a 1080p screen brings it.
-#include "app/controls.h"
-#include "app/mainwindow.h"
-#include "app/windowscale.h"
-#include "app/layout.h"
+#include "app/window/controls.h"
+#include "app/window/mainwindow.h"
+#include "app/window/windowscale.h"
+#include "app/window/layout.h"
 #include "draw/fonts.h"
 #include "lesson/lessonstart.h"
 

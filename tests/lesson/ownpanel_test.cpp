@@ -4,7 +4,7 @@
 #include "acceptance_cases.h"
 #include "lesson_fixture.h"
 
-#include "app/layout.h"
+#include "app/window/layout.h"
 #include "lesson/choice.h"
 #include "texts/ownreading.h"
 #include "texts/owntexts.h"

@@ -5,8 +5,8 @@
 #include "model.h"
 #include "session.h"
 
-#include "app/controls.h"
-#include "app/layout.h"
+#include "app/window/controls.h"
+#include "app/window/layout.h"
 #include "navigation/moves.h"
 
 #include <QElapsedTimer>

@@ -4,8 +4,8 @@
 #include "model.h"
 #include "session.h"
 
-#include "app/controls.h"
-#include "app/layout.h"
+#include "app/window/controls.h"
+#include "app/window/layout.h"
 
 #include <QElapsedTimer>
 #include <QFontMetrics>

@@ -4,7 +4,7 @@
 #include "model.h"
 #include "session.h"
 
-#include "app/layout.h"
+#include "app/window/layout.h"
 #include "scene/plotview.h"
 #include "navigation/moves.h"
 #include "navigation/zoom.h"

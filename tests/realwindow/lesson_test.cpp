@@ -4,7 +4,7 @@
 #include "model.h"
 #include "session.h"
 
-#include "app/layout.h"
+#include "app/window/layout.h"
 #include "lesson/choice.h"
 
 #include <cmath>

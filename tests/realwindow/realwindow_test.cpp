@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up in a real window: the start panel, disabled commands, a key that
 // reaches the key handler, and a clean exit on closing.
-#include "app/startpicture.h"
+#include "app/window/startpicture.h"
 #include "session.h"
 
 namespace {

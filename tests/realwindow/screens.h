@@ -5,8 +5,8 @@
 
 #include "session.h"
 
-#include "app/designscale.h"
-#include "app/layout.h"
+#include "app/window/designscale.h"
+#include "app/window/layout.h"
 #include "draw/devicescale.h"
 
 #include <QImage>

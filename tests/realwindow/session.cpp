@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "session.h"
 
-#include "app/designscale.h"
-#include "app/layout.h"
+#include "app/window/designscale.h"
+#include "app/window/layout.h"
 #include "draw/devicescale.h"
 
 #include <QElapsedTimer>

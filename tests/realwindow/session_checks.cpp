@@ -2,8 +2,8 @@
 // Answers typed as a student does, and what the screen shows of them.
 #include "session.h"
 
-#include "app/controls.h"
-#include "app/layout.h"
+#include "app/window/controls.h"
+#include "app/window/layout.h"
 
 #include <QFontMetrics>
 #include <algorithm>

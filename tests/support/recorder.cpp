@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recorder.h"
 
-#include "app/layout.h"
+#include "app/window/layout.h"
 
 RecorderUi::RecorderUi() : controls(ControlCount)
 {

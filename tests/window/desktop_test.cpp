@@ -2,8 +2,8 @@
 // Desktop integration of the window: Qt's German texts, the picture's
 // context menu (copy, save as PNG) and what screen readers learn of the
 // picture.
-#include "app/pictureexport.h"
-#include "app/translations.h"
+#include "app/menus/pictureexport.h"
+#include "app/program/translations.h"
 #include "document/lessonio.h"
 #include "scene/describe.h"
 #include "window_fixture.h"

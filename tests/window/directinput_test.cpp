@@ -5,8 +5,8 @@
 #include "window_fixture.h"
 #include "scene/plotview.h"
 
-#include "app/pictureinput.h"
-#include "app/windowscale.h"
+#include "app/window/pictureinput.h"
+#include "app/window/windowscale.h"
 #include "base/keystate.h"
 #include "lesson/directinput.h"
 #include "math/functions.h"

@@ -4,8 +4,8 @@
 #include "window_fixture.h"
 #include "scene/plotview.h"
 
-#include "app/earmenu.h"
-#include "app/lessonmenu.h"
+#include "app/menus/earmenu.h"
+#include "app/menus/lessonmenu.h"
 #include "math/functions.h"
 #include "ear/tone.h"
 #include "scene/describe.h"

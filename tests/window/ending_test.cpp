@@ -2,7 +2,7 @@
 // Ending the program: the platform's close request while a modal message
 // blocks the window, and the termination signals, also during the ride.
 // Each makes the application's event loop return 0.
-#include "app/ending.h"
+#include "app/program/ending.h"
 #include "window_fixture.h"
 
 #include <QMessageBox>

@@ -3,10 +3,10 @@
 // "Fenster füllen", scroll bars past the fit, full screen there and back.
 #include "window_fixture.h"
 
-#include "app/designscale.h"
-#include "app/designview.h"
-#include "app/windowscale.h"
-#include "app/layout.h"
+#include "app/window/designscale.h"
+#include "app/window/designview.h"
+#include "app/window/windowscale.h"
+#include "app/window/layout.h"
 
 #include <QAction>
 #include <QScrollBar>

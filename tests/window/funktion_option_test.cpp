@@ -3,7 +3,7 @@
 // anything else ends the start with the reader's message, in the language
 // of the command line's other texts.
 #include "../support/acceptance_cases.h"
-#include "app/options.h"
+#include "app/program/options.h"
 #include "math/numbers.h"
 #include "texts/ownreading.h"
 

@@ -4,8 +4,8 @@
 // focus is visible at design scales 1 and 1.5.
 #include "window_fixture.h"
 
-#include "app/earmenu.h"
-#include "app/windowscale.h"
+#include "app/menus/earmenu.h"
+#include "app/window/windowscale.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -3,8 +3,8 @@
 // of one handler call per key press.
 #include "window_fixture.h"
 
-#include "app/keyfilter.h"
-#include "app/keymap.h"
+#include "app/window/keyfilter.h"
+#include "app/window/keymap.h"
 #include "base/keystate.h"
 
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The language option and the language of the command line's own texts.
-#include "app/options.h"
+#include "app/program/options.h"
 
 #include <gtest/gtest.h>
 

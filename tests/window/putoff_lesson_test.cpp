@@ -2,7 +2,7 @@
 // The window built late, used first thing through what came with the
 // lesson files and the own function: the lesson menu and its keys, a
 // lesson file given at start, the function panel's "Abbrechen" and Escape.
-#include "app/lessonmenu.h"
+#include "app/menus/lessonmenu.h"
 #include "putoff_fixture.h"
 
 #include <QFile>

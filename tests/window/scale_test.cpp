@@ -4,13 +4,13 @@
 // command-line options that choose the start scale.
 #include "window_fixture.h"
 
-#include "app/controls.h"
-#include "app/designscale.h"
-#include "app/keyfilter.h"
-#include "app/options.h"
-#include "app/pictureexport.h"
-#include "app/windowscale.h"
-#include "app/layout.h"
+#include "app/window/controls.h"
+#include "app/window/designscale.h"
+#include "app/window/keyfilter.h"
+#include "app/program/options.h"
+#include "app/menus/pictureexport.h"
+#include "app/window/windowscale.h"
+#include "app/window/layout.h"
 #include "base/keystate.h"
 
 #include <QAction>

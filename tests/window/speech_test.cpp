@@ -5,7 +5,7 @@
 // and a stale answer is not announced.
 #include "window_fixture.h"
 
-#include "app/earmenu.h"
+#include "app/menus/earmenu.h"
 
 #include <QAction>
 #include <QLocale>

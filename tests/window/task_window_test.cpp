@@ -3,9 +3,9 @@
 // description, the name asked once on saving, and the overview window.
 #include "window_fixture.h"
 
-#include "app/classdialog.h"
-#include "app/lessonmenu.h"
-#include "app/taskmenu.h"
+#include "app/menus/classdialog.h"
+#include "app/menus/lessonmenu.h"
+#include "app/menus/taskmenu.h"
 #include "document/lessonfields.h"
 #include "document/lessonio.h"
 #include "document/taskmaking.h"

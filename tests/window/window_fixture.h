@@ -2,7 +2,7 @@
 // One freshly built main window per test.
 #pragma once
 
-#include "app/mainwindow.h"
+#include "app/window/mainwindow.h"
 
 #include <QApplication>
 #include <QTest>

@@ -3,7 +3,7 @@
 // (ear/tone) into a QAudioSink, and speech through QTextToSpeech on a
 // thread of its own (sound/speechthread). Loaded by app/soundloader on
 // first use.
-#include "app/sounddevice.h"
+#include "app/sound/sounddevice.h"
 #include "app/sound/speechthread.h"
 #include "ear/tone.h"
 

@@ -2,7 +2,7 @@
 // Build step: draws the start picture at its design size with the program's
 // own drawing code and writes its pixels (RGB32, row by row, no header), so
 // the program can show it at start without drawing it.
-#include "app/startpicture.h"
+#include "app/window/startpicture.h"
 
 #include <QFile>
 #include <cstdio>
