@@ -4,22 +4,22 @@
 // its time as a multiple of one surface fill (counter "x_fill"). The ratio
 // uses the thread's CPU time on both sides, so other load on the machine
 // does not bend it.
-#include "lesson_fixture.h"
-#include "scene/plotview.h"
-#include "session/session.h"
-#include "recorder.h"
+#include "document/lessonfile.h"
 #include "draw/fonts.h"
 #include "lesson/choice.h"
 #include "lesson/commands.h"
 #include "lesson/directinput.h"
-#include "document/lessonfile.h"
 #include "lesson/lessonopen.h"
 #include "lesson/lessonstart.h"
-#include "print/worksheet.h"
-#include "texts/ownreading.h"
+#include "lesson_fixture.h"
 #include "math/trace.h"
 #include "navigation/initialview.h"
+#include "print/worksheet.h"
+#include "recorder.h"
+#include "scene/plotview.h"
 #include "scene/scene.h"
+#include "session/session.h"
+#include "texts/ownreading.h"
 
 #include <QGuiApplication>
 #include <QLocale>

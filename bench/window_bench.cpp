@@ -4,9 +4,9 @@
 // (picture drawn again, controls placed, captions fitted) as a maximise
 // from the designed window to a 1080p screen brings it.
 #include "app/window/controls.h"
+#include "app/window/layout.h"
 #include "app/window/mainwindow.h"
 #include "app/window/windowscale.h"
-#include "app/window/layout.h"
 #include "draw/fonts.h"
 #include "lesson/lessonstart.h"
 

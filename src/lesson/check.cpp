@@ -4,13 +4,13 @@
 
 #include <QCoreApplication>
 
-#include "session/session.h"
-#include "session/status.h"
 #include "math/functions.h"
 #include "math/numbers.h"
 #include "math/ownfunction.h"
-#include "math/trace.h"
 #include "math/slope.h"
+#include "math/trace.h"
+#include "session/session.h"
+#include "session/status.h"
 
 #include <cmath>
 

@@ -2,16 +2,16 @@
 #include "lesson/choice.h"
 #include "session/view.h"
 
-#include "session/session.h"
-#include "session/status.h"
 #include "lesson/check.h"
 #include "lesson/taskwork.h"
 #include "math/functions.h"
 #include "navigation/initialview.h"
-#include "texts/ownreading.h"
-#include "texts/owntexts.h"
 #include "navigation/ownview.h"
 #include "scene/skier.h"
+#include "session/session.h"
+#include "session/status.h"
+#include "texts/ownreading.h"
+#include "texts/owntexts.h"
 
 #include <cmath>
 #include <utility>

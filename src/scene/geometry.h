@@ -7,8 +7,8 @@
 #pragma once
 
 #include "base/state.h"
-#include "scene/plotview.h"
 #include "draw/surface.h"
+#include "scene/plotview.h"
 
 #include <QLine>
 #include <QPoint>

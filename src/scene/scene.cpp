@@ -2,19 +2,19 @@
 #include "scene/scene.h"
 
 #include "draw/coordsystem.h"
-#include "scene/plotview.h"
+#include "draw/palette.h"
 #include "draw/surface.h"
 #include "math/functions.h"
-#include "draw/palette.h"
 #include "scene/curve.h"
 #include "scene/extension.h"
+#include "scene/functionlabel.h"
 #include "scene/pixels.h"
+#include "scene/plotview.h"
 #include "scene/skier.h"
 #include "scene/textplaces.h"
 #include "scene/triangle.h"
-#include "scene/functionlabel.h"
-#include "texts/owntexts.h"
 #include "scene/valuepanel.h"
+#include "texts/owntexts.h"
 
 #include <algorithm>
 #include <cmath>

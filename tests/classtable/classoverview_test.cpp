@@ -5,8 +5,8 @@
 #include "lesson_fixture.h"
 
 #include "classtable/classoverview.h"
-#include "print/classpage.h"
 #include "lesson/lessonopen.h"
+#include "print/classpage.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

@@ -5,8 +5,8 @@
 // write leaves the old file and no scratch file.
 #include "base/nativepath.h"
 #include "document/lessonio.h"
-#include "lesson/lessonstart.h"
 #include "document/safewrite.h"
+#include "lesson/lessonstart.h"
 #include "recorder.h"
 #include "session/session.h"
 

@@ -2,15 +2,15 @@
 // Lesson files: exact number texts, and broken files, each refused with
 // its own message while the running lesson stays as it was.
 #include "acceptance_cases.h"
-#include "lesson_fixture.h"
-#include "lesson/choice.h"
-#include "lesson/commands.h"
 #include "document/lessonfields.h"
 #include "document/lessonfile.h"
+#include "lesson/choice.h"
+#include "lesson/commands.h"
 #include "lesson/lessonopen.h"
+#include "lesson/lessonstart.h"
+#include "lesson_fixture.h"
 #include "navigation/moves.h"
 #include "navigation/ownview.h"
-#include "lesson/lessonstart.h"
 #include "recorder.h"
 #include "session/session.h"
 

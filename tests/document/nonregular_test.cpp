@@ -3,9 +3,9 @@
 // device, a socket or a folder is refused by what it is, without blocking
 // and without being replaced, and a worksheet never replaces a lesson.
 #include "document/lessonfields.h"
+#include "document/safewrite.h"
 #include "lesson/lessonopen.h"
 #include "lesson/lessonstart.h"
-#include "document/safewrite.h"
 #include "print/worksheet.h"
 #include "recorder.h"
 #include "session/session.h"

@@ -3,11 +3,11 @@
 // a task as a student does, through the commands.
 #include "lesson_fixture.h"
 
-#include "lesson/choice.h"
 #include "document/lessonfields.h"
+#include "document/taskmaking.h"
+#include "lesson/choice.h"
 #include "lesson/lessonopen.h"
 #include "lesson/taskwork.h"
-#include "document/taskmaking.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -4,21 +4,21 @@
 // lesson file round trip.
 #pragma once
 
-#include "session/session.h"
-#include "recorder.h"
+#include "base/keystate.h"
 #include "lesson/check.h"
 #include "lesson/choice.h"
 #include "lesson/commands.h"
 #include "lesson/directinput.h"
-#include "base/keystate.h"
 #include "lesson/lessonstart.h"
 #include "math/functions.h"
 #include "math/numbers.h"
 #include "math/ownfunction.h"
 #include "math/slope.h"
 #include "navigation/moves.h"
+#include "recorder.h"
 #include "scene/scene.h"
 #include "seed_corpus.h"
+#include "session/session.h"
 #include "state_checks.h"
 #include <QString>
 #include <algorithm>

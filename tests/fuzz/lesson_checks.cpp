@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lesson_checks.h"
 
-#include "lesson/commands.h"
 #include "document/lessonfields.h"
+#include "lesson/commands.h"
 #include "lesson/lessonopen.h"
-#include "print/worksheet.h"
 #include "navigation/moves.h"
+#include "print/worksheet.h"
 #include "recorder.h"
 #include "session/session.h"
 #include "state_checks.h"

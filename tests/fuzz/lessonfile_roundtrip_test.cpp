@@ -6,17 +6,17 @@
 // (the saving program's picture, drawn again). 28 seeds, 12 at the CI size
 // (testsize.h; 12 still meets every kind of seed); TALWEDLER_ROUNDTRIP_SEEDS
 // raises or lowers the amount of work.
-#include "session/view.h"
-#include "scene/plotview.h"
-#include "scene/skier.h"
-#include "math/slope.h"
 #include "command_fuzzer.h"
 #include "lesson_checks.h"
+#include "math/slope.h"
+#include "scene/plotview.h"
+#include "scene/skier.h"
+#include "session/view.h"
 
-#include "draw/axisscale.h"
 #include "document/lessonfile.h"
-#include "lesson/lessonopen.h"
 #include "document/lessonstate.h"
+#include "draw/axisscale.h"
+#include "lesson/lessonopen.h"
 
 #include <bit>
 #include <cstring>

@@ -2,10 +2,10 @@
 // The slope check: verdicts, recording, credit, take-over and listing.
 #include "lesson_fixture.h"
 
-#include "session/status.h"
 #include "lesson/choice.h"
 #include "lesson/commands.h"
 #include "navigation/moves.h"
+#include "session/status.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 
 #include "app/window/layout.h"
 #include "lesson/choice.h"
+#include "navigation/ownview.h"
 #include "texts/ownreading.h"
 #include "texts/owntexts.h"
-#include "navigation/ownview.h"
 
 #include <gtest/gtest.h>
 

@@ -4,15 +4,15 @@
 // frame and ground in the rendered page.
 #include "lesson_fixture.h"
 
+#include "document/lessonfile.h"
 #include "draw/surface.h"
 #include "lesson/choice.h"
 #include "lesson/commands.h"
-#include "lesson/lessonstart.h"
-#include "document/lessonfile.h"
 #include "lesson/lessonopen.h"
+#include "lesson/lessonstart.h"
+#include "navigation/moves.h"
 #include "print/worksheet.h"
 #include "print/worksheettable.h"
-#include "navigation/moves.h"
 #include "recorder.h"
 #include "session/session.h"
 

@@ -5,9 +5,9 @@
 #include "session.h"
 
 #include "app/window/layout.h"
-#include "scene/plotview.h"
 #include "navigation/moves.h"
 #include "navigation/zoom.h"
+#include "scene/plotview.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,11 +5,11 @@
 #include "session.h"
 
 #include "app/window/layout.h"
+#include "base/keystate.h"
 #include "lesson/choice.h"
 #include "lesson/commands.h"
-#include "navigation/moves.h"
-#include "base/keystate.h"
 #include "math/ownfunction.h"
+#include "navigation/moves.h"
 
 #include <QLocale>
 

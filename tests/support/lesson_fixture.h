@@ -3,13 +3,13 @@
 // plus small helpers the navigation and lesson tests share.
 #pragma once
 
-#include "math/slope.h"
-#include "session/session.h"
-#include "recorder.h"
 #include "lesson/check.h"
 #include "lesson/choice.h"
 #include "lesson/lessonstart.h"
 #include "math/numbers.h"
+#include "math/slope.h"
+#include "recorder.h"
+#include "session/session.h"
 
 #include <QLocale>
 #include <QString>

@@ -4,12 +4,12 @@
 // the scaled box, and the box stays as designed.
 #include "window_fixture.h"
 
+#include "app/program/translations.h"
 #include "app/window/captionfit.h"
 #include "app/window/designscale.h"
-#include "app/program/translations.h"
+#include "app/window/layout.h"
 #include "app/window/windowscale.h"
 #include "base/language.h"
-#include "app/window/layout.h"
 #include "draw/surface.h"
 #include "lesson/lessonstart.h"
 

@@ -2,8 +2,8 @@
 // The picture taken by hand: mouse drags, wheel notches, one-finger drags
 // and two-finger pinches on the paint box, each against a second window
 // given the command keys that should leave the same state and pixels.
-#include "window_fixture.h"
 #include "scene/plotview.h"
+#include "window_fixture.h"
 
 #include "app/window/pictureinput.h"
 #include "app/window/windowscale.h"

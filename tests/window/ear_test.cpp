@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson by ear in the window: the live status after keys and checks,
 // "Wo bin ich?", and the tone switch on a machine that cannot sound.
-#include "window_fixture.h"
 #include "scene/plotview.h"
+#include "window_fixture.h"
 
 #include "app/menus/earmenu.h"
 #include "app/menus/lessonmenu.h"
-#include "math/functions.h"
 #include "ear/tone.h"
+#include "math/functions.h"
 #include "scene/describe.h"
 #include "scene/pixels.h"
 

@@ -5,8 +5,8 @@
 
 #include "app/window/designscale.h"
 #include "app/window/designview.h"
-#include "app/window/windowscale.h"
 #include "app/window/layout.h"
+#include "app/window/windowscale.h"
 
 #include <QAction>
 #include <QScrollBar>

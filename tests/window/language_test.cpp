@@ -3,10 +3,10 @@
 // first and last lines, and English captions that fit their buttons.
 #include "window_fixture.h"
 
-#include "app/window/controls.h"
 #include "app/program/translations.h"
-#include "base/language.h"
+#include "app/window/controls.h"
 #include "app/window/layout.h"
+#include "base/language.h"
 
 #include <QAbstractButton>
 #include <QFontMetrics>

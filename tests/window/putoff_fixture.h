@@ -3,8 +3,8 @@
 // the user and to a screen reader, and a window shown and waited for.
 #pragma once
 
-#include "app/window/mainwindow.h"
 #include "app/window/layout.h"
+#include "app/window/mainwindow.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -2,9 +2,9 @@
 // The program's start builds first what the start shows and the rest once
 // the first picture is out (or sooner when needed). Both ways must end in
 // the same window, and every part built late must work first thing.
+#include "app/program/startprofile.h"
 #include "app/window/controls.h"
 #include "app/window/startpicture.h"
-#include "app/program/startprofile.h"
 #include "app/window/windowscale.h"
 #include "putoff_fixture.h"
 

@@ -4,13 +4,13 @@
 // command-line options that choose the start scale.
 #include "window_fixture.h"
 
+#include "app/menus/pictureexport.h"
+#include "app/program/options.h"
 #include "app/window/controls.h"
 #include "app/window/designscale.h"
 #include "app/window/keyfilter.h"
-#include "app/program/options.h"
-#include "app/menus/pictureexport.h"
-#include "app/window/windowscale.h"
 #include "app/window/layout.h"
+#include "app/window/windowscale.h"
 #include "base/keystate.h"
 
 #include <QAction>

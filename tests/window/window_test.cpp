@@ -2,8 +2,8 @@
 // Focus, accessibility, stacking, pictures and clicks of the main window.
 #include "window_fixture.h"
 
-#include "app/window/startpicture.h"
 #include "app/window/layout.h"
+#include "app/window/startpicture.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

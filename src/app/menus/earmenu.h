@@ -6,8 +6,8 @@
 // speech are off until asked for; their module is loaded then.
 #pragma once
 
-#include "ear/announce.h"
 #include "app/sound/sounddevice.h"
+#include "ear/announce.h"
 #include "ear/curvesound.h"
 
 #include <QObject>

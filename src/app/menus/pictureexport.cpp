@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/menus/pictureexport.h"
 
-#include "draw/surface.h"
 #include "document/safewrite.h"
+#include "draw/surface.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -3,11 +3,11 @@
 
 #include "app/menus/classdialog.h"
 #include "app/menus/lessonmenu.h"
-#include "app/window/mainwindow.h"
 #include "app/menus/taskdialog.h"
 #include "app/menus/windowcommand.h"
-#include "lesson/taskwork.h"
+#include "app/window/mainwindow.h"
 #include "document/taskmaking.h"
+#include "lesson/taskwork.h"
 #include "session/session.h"
 
 #include <QAction>

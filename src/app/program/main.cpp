@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/menus/taskmenu.h"
 #include "app/program/classcli.h"
 #include "app/program/ending.h"
-#include "app/window/mainwindow.h"
 #include "app/program/options.h"
 #include "app/program/startprofile.h"
-#include "app/menus/taskmenu.h"
 #include "app/program/translations.h"
 #include "app/program/worksheetcli.h"
+#include "app/window/mainwindow.h"
 #include "base/nativepath.h"
 #include "lesson/choice.h"
 

@@ -5,8 +5,8 @@
 #include "app/window/designscale.h"
 
 #include "math/numbers.h"
-#include "texts/owntexts.h"
 #include "navigation/ownview.h"
+#include "texts/owntexts.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>

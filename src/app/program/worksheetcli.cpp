@@ -2,8 +2,8 @@
 #include "app/program/worksheetcli.h"
 
 #include "app/program/translations.h"
-#include "lesson/lessonopen.h"
 #include "document/safewrite.h"
+#include "lesson/lessonopen.h"
 #include "print/worksheet.h"
 #include "session/session.h"
 

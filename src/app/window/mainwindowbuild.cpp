@@ -7,9 +7,9 @@
 // alike: place, texts, fonts, states, stacking, tab order and wiring.
 #include "app/window/mainwindow.h"
 
+#include "app/program/startprofile.h"
 #include "app/window/controls.h"
 #include "app/window/designview.h"
-#include "app/program/startprofile.h"
 #include "app/window/layout.h"
 #include "lesson/check.h"
 #include "lesson/choice.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/window/windowscale.h"
 
-#include "app/window/designscale.h"
 #include "app/menus/windowcommand.h"
+#include "app/window/designscale.h"
 #include "draw/devicescale.h"
 #include "draw/surface.h"
 
